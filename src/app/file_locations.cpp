@@ -1,0 +1,51 @@
+#include "app/file_locations.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace skarveld {
+namespace {
+
+bool exists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(path), error);
+}
+
+std::string join(const std::string& folder, const char* name)
+{
+    return folder + path_separator() + name;
+}
+
+FileLocations in_state_folder(const std::string& parent)
+{
+    const std::string folder = join(parent, kStateFolderName);
+    return {join(folder, "Brindlecove_log.txt"), join(folder, "path.txt"),    join(folder, "expedstatus.txt"),
+            join(folder, "efis_seletor.txt"),    join(folder, "efis_control.txt"), std::string()};
+}
+
+bool roaming_is_installed(const std::string& roaming)
+{
+    const FileLocations candidate = in_state_folder(roaming);
+    return exists(join(roaming, "Brindlecove")) && exists(candidate.logpath) && exists(candidate.pathpath) &&
+           exists(candidate.expedpath);
+}
+
+}  // namespace
+
+FileLocations choose_file_locations(const std::string& start_directory,
+                                    const std::optional<std::string>& roaming_folder)
+{
+    const bool roaming = roaming_folder && roaming_is_installed(*roaming_folder);
+    FileLocations locations = in_state_folder(roaming ? *roaming_folder : start_directory);
+    locations.WASMpath = join(join(start_directory, kStateFolderName), kModuleFolderName);
+    return locations;
+}
+
+std::string start_directory()
+{
+    std::error_code error;
+    return std::filesystem::current_path(error).generic_string();
+}
+
+}  // namespace skarveld
