@@ -1,0 +1,195 @@
+#include "sim/sim_link.h"
+
+#include <utility>
+
+namespace skarveld {
+namespace {
+
+namespace sc = simconnect;
+
+constexpr const char* kClientName = "Brindlecove";
+// Events and variable writes always address the user aircraft.
+constexpr sc::SIMCONNECT_OBJECT_ID objectID = sc::SIMCONNECT_OBJECT_ID_USER;
+
+struct DispatchTarget {
+    SimMessageFn fn;
+    void* context;
+};
+
+void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DWORD cbData, void* pContext)
+{
+    const auto* target = static_cast<const DispatchTarget*>(pContext);
+    SimMessage message;
+    if (decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
+        target->fn(message, target->context);
+    }
+}
+
+}  // namespace
+
+SimLink::SimLink(std::string library_path) : library_path_(std::move(library_path)) {}
+
+SimLink::~SimLink()
+{
+    close();
+    unload_sim_library(library_);
+}
+
+bool SimLink::attach(const SimConnectApi& api)
+{
+    if (!api_complete(api)) {
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    close_locked();
+    api_ = api;
+    return true;
+}
+
+bool SimLink::bind_library()
+{
+    if (api_complete(api_)) {
+        return true;
+    }
+    const bool loaded = library_path_.empty() ? load_sim_library(library_) : load_sim_library(library_, library_path_);
+    if (loaded) {
+        api_ = library_.api;
+    }
+    return loaded;
+}
+
+SimStatus SimLink::open()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    close_locked();
+    if (!bind_library()) {
+        return SimStatus::NotRunning;
+    }
+    sc::HANDLE handle = nullptr;
+    const sc::HRESULT result = api_.Open(&handle, kClientName, nullptr, 0, nullptr, 0);
+    if (result != sc::kResultOk || handle == nullptr) {
+        return SimStatus::NotRunning;
+    }
+    hSimconnect = handle;
+    return SimStatus::Ok;
+}
+
+void SimLink::close()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // Closing the handle under a running dispatch call would pull it from
+    // under the library; the dispatch call finishes the job.
+    if (in_dispatch_) {
+        close_pending_ = true;
+        return;
+    }
+    close_locked();
+}
+
+void SimLink::close_locked()
+{
+    if (hSimconnect != nullptr) {
+        api_.Close(hSimconnect);
+        hSimconnect = nullptr;
+    }
+}
+
+bool SimLink::connected() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return hSimconnect != nullptr && !close_pending_;
+}
+
+SimStatus SimLink::dispatch(SimMessageFn fn, void* context)
+{
+    DispatchTarget target{fn, context};
+    return call_dispatch(&deliver_checked, &target);
+}
+
+SimStatus SimLink::call_dispatch(sc::DispatchProc proc, void* context)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (hSimconnect == nullptr || in_dispatch_) {
+        return SimStatus::Disconnected;
+    }
+    in_dispatch_ = true;
+    const sc::HRESULT result = api_.CallDispatch(hSimconnect, proc, context);
+    in_dispatch_ = false;
+    const bool broken = !sc::succeeded(result);
+    if (broken || close_pending_) {
+        close_pending_ = false;
+        close_locked();
+    }
+    return broken ? SimStatus::Disconnected : SimStatus::Ok;
+}
+
+void SimLink::transmit(std::uint32_t event, std::int32_t data)
+{
+    // The data word travels as the 32-bit two's complement of a signed value.
+    call(api_.TransmitClientEvent, objectID, event, static_cast<sc::DWORD>(data), sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
+         sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
+}
+
+void SimLink::set_float(std::uint32_t definition, float value)
+{
+    call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
+         static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value));
+}
+
+void SimLink::subscribe_to_system_event(DWORD event_id, const char* system_event_name)
+{
+    call(api_.SubscribeToSystemEvent, event_id, system_event_name);
+}
+
+void SimLink::add_to_data_definition(DWORD define_id, const char* datum_name, const char* units_name,
+                                     sc::SIMCONNECT_DATATYPE datum_type, float epsilon, DWORD datum_id)
+{
+    call(api_.AddToDataDefinition, define_id, datum_name, units_name, datum_type, epsilon, datum_id);
+}
+
+void SimLink::request_data_on_sim_object(DWORD request_id, DWORD define_id, DWORD object_id,
+                                         sc::SIMCONNECT_PERIOD period, DWORD flags, DWORD origin, DWORD interval,
+                                         DWORD limit)
+{
+    call(api_.RequestDataOnSimObject, request_id, define_id, object_id, period, flags, origin, interval, limit);
+}
+
+void SimLink::set_notification_group_priority(DWORD group_id, DWORD priority)
+{
+    call(api_.SetNotificationGroupPriority, group_id, priority);
+}
+
+void SimLink::map_client_data_name_to_id(const char* client_data_name, DWORD client_data_id)
+{
+    call(api_.MapClientDataNameToID, client_data_name, client_data_id);
+}
+
+void SimLink::add_to_client_data_definition(DWORD define_id, DWORD offset, DWORD size_or_type, float epsilon,
+                                            DWORD datum_id)
+{
+    call(api_.AddToClientDataDefinition, define_id, offset, size_or_type, epsilon, datum_id);
+}
+
+void SimLink::create_client_data(DWORD client_data_id, DWORD size, DWORD flags)
+{
+    call(api_.CreateClientData, client_data_id, size, flags);
+}
+
+void SimLink::request_client_data(DWORD client_data_id, DWORD request_id, DWORD define_id,
+                                  sc::SIMCONNECT_CLIENT_DATA_PERIOD period, DWORD flags, DWORD origin, DWORD interval,
+                                  DWORD limit)
+{
+    call(api_.RequestClientData, client_data_id, request_id, define_id, period, flags, origin, interval, limit);
+}
+
+void SimLink::map_client_event_to_sim_event(DWORD event_id, const char* event_name)
+{
+    call(api_.MapClientEventToSimEvent, event_id, event_name);
+}
+
+void SimLink::add_client_event_to_notification_group(DWORD group_id, DWORD event_id, sc::BOOL maskable)
+{
+    call(api_.AddClientEventToNotificationGroup, group_id, event_id, maskable);
+}
+
+}  // namespace skarveld

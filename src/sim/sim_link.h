@@ -1,0 +1,102 @@
+#pragma once
+// The one connection to the simulator. It binds the SimConnect library at
+// run time, keeps the connection handle, and serialises every call on it:
+// the simulator worker pumps messages and registers, the window thread
+// transmits events, and their calls must never overlap.
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "sim/sim_library.h"
+#include "sim/sim_message.h"
+#include "sim/sim_registrar.h"
+#include "sim/sim_sink.h"
+
+namespace skarveld {
+
+enum class SimStatus {
+    Ok,
+    NotRunning,    // no library, a function missing, or the open refused
+    Disconnected,  // no connection, or it broke during the call
+};
+
+// Receives each well-formed message of a dispatch call.
+using SimMessageFn = void (*)(const SimMessage& message, void* context);
+
+class SimLink final : public SimSink, public SimRegistrar {
+public:
+    // Loads the library from its usual places at the first open.
+    SimLink() = default;
+    // Loads the library from this path (UTF-8) at the first open.
+    explicit SimLink(std::string library_path);
+    ~SimLink() override;
+    SimLink(const SimLink&) = delete;
+    SimLink& operator=(const SimLink&) = delete;
+
+    // Uses functions already in the process instead of a library. False, and
+    // nothing changes, when one of them is missing.
+    bool attach(const SimConnectApi& api);
+
+    // Opens a new connection as client "Brindlecove", closing any previous
+    // one first. Registration is the caller's next step (register_all).
+    SimStatus open();
+    // Ends the connection. Inside a dispatch callback it takes effect when
+    // the dispatch call returns.
+    void close();
+    bool connected() const;
+
+    // Hands the pending messages to `fn`, checked: malformed messages are
+    // skipped. A failing dispatch means the simulator went away without
+    // saying so; the link then closes and reports Disconnected.
+    SimStatus dispatch(SimMessageFn fn, void* context);
+    // The same with a raw SimConnect callback, for callers that read the
+    // messages themselves.
+    SimStatus call_dispatch(simconnect::DispatchProc proc, void* context);
+
+    // SimSink: to the user aircraft, group given as the highest priority.
+    void transmit(std::uint32_t event, std::int32_t data) override;
+    void set_float(std::uint32_t definition, float value) override;
+
+    // SimRegistrar, on the open connection; ignored without one.
+    void subscribe_to_system_event(DWORD event_id, const char* system_event_name) override;
+    void add_to_data_definition(DWORD define_id, const char* datum_name, const char* units_name,
+                                simconnect::SIMCONNECT_DATATYPE datum_type, float epsilon, DWORD datum_id) override;
+    void request_data_on_sim_object(DWORD request_id, DWORD define_id, DWORD object_id,
+                                    simconnect::SIMCONNECT_PERIOD period, DWORD flags, DWORD origin, DWORD interval,
+                                    DWORD limit) override;
+    void set_notification_group_priority(DWORD group_id, DWORD priority) override;
+    void map_client_data_name_to_id(const char* client_data_name, DWORD client_data_id) override;
+    void add_to_client_data_definition(DWORD define_id, DWORD offset, DWORD size_or_type, float epsilon,
+                                       DWORD datum_id) override;
+    void create_client_data(DWORD client_data_id, DWORD size, DWORD flags) override;
+    void request_client_data(DWORD client_data_id, DWORD request_id, DWORD define_id,
+                             simconnect::SIMCONNECT_CLIENT_DATA_PERIOD period, DWORD flags, DWORD origin,
+                             DWORD interval, DWORD limit) override;
+    void map_client_event_to_sim_event(DWORD event_id, const char* event_name) override;
+    void add_client_event_to_notification_group(DWORD group_id, DWORD event_id, simconnect::BOOL maskable) override;
+
+private:
+    bool bind_library();
+    void close_locked();
+    // One call on the open connection, result ignored.
+    template <class Fn, class... Args>
+    void call(Fn fn, Args... args)
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (hSimconnect != nullptr) {
+            fn(hSimconnect, args...);
+        }
+    }
+
+    // Recursive: profiles transmit from inside their dispatch callback, on
+    // the thread that already holds the lock for the dispatch call.
+    mutable std::recursive_mutex mutex_;
+    std::string library_path_;
+    SimLibrary library_;
+    SimConnectApi api_;
+    simconnect::HANDLE hSimconnect = nullptr;
+    bool in_dispatch_ = false;
+    bool close_pending_ = false;
+};
+
+}  // namespace skarveld
