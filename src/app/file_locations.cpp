@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/known_folders.h"
+
 namespace skarveld {
 namespace {
 

@@ -26,12 +26,4 @@ FileLocations choose_file_locations(const std::string& start_directory,
 // The process's current directory in generic form (forward slashes).
 std::string start_directory();
 
-// The user's roaming application data folder as a narrow path: on Windows the
-// known folder FOLDERID_RoamingAppData, on Linux $XDG_CONFIG_HOME or
-// $HOME/.config. None when unknown or when it cannot be named in 8-bit text.
-std::optional<std::string> roaming_folder();
-
-// The separator that joins the file names onto their folder.
-char path_separator();
-
 }  // namespace skarveld

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/file_locations.h"
+#include "base/known_folders.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {

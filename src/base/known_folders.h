@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace skarveld {
+
+// The user's application data folders as narrow paths. On Windows the known
+// folders FOLDERID_RoamingAppData and FOLDERID_LocalAppData; on Linux
+// $XDG_CONFIG_HOME (else ~/.config) and $XDG_DATA_HOME (else ~/.local/share).
+// None when unknown, or when the path cannot be written in 8-bit text.
+std::optional<std::string> roaming_folder();
+std::optional<std::string> local_folder();
+
+// The separator that joins names onto a folder.
+char path_separator();
+
+}  // namespace skarveld
