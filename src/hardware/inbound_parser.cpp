@@ -1,0 +1,152 @@
+#include "hardware/inbound_parser.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "hardware/message_text.h"
+
+namespace skarveld {
+namespace {
+
+// A pair of knob codes that report the window's new value, and where it goes.
+struct ValueWindow {
+    int up;
+    int down;
+    float InboundParser::*value;
+    int InboundParser::*dash;  // null: the window has no dash flag
+    int InboundParser::*initial_brute;
+};
+
+constexpr ValueWindow kValueWindows[] = {
+    {3, 4, &InboundParser::HDG_value, &InboundParser::HDG_value_dash, &InboundParser::hdg_initial_brute},
+    {13, 14, &InboundParser::SPD_value, &InboundParser::SPD_value_dash, &InboundParser::spd_initial_brute},
+    {17, 18, &InboundParser::ALT_value, nullptr, &InboundParser::alt_initial_brute},
+    {21, 22, &InboundParser::VS_value, &InboundParser::VS_value_dash, &InboundParser::vs_initial_brute},
+    {101, 102, &InboundParser::baro_value, nullptr, &InboundParser::baro_initial_brute},
+};
+
+const ValueWindow* value_window(int code)
+{
+    const auto found = std::find_if(std::begin(kValueWindows), std::end(kValueWindows),
+                                    [code](const ValueWindow& w) { return code == w.up || code == w.down; });
+    return found != std::end(kValueWindows) ? found : nullptr;
+}
+
+// Codes of controls the user operated, as opposed to state reports (90 to
+// 99) and the panel's own reports and build dates (900 up).
+bool is_user_input(int code)
+{
+    return code <= 89 || (code >= 100 && code <= 899);
+}
+
+std::size_t buffered_length(const InboundParser& parser)
+{
+    const char* end = std::find(parser.inDataBuffer, parser.inDataBuffer + kInDataCapacity - 1, '\0');
+    return static_cast<std::size_t>(end - parser.inDataBuffer);
+}
+
+std::string_view buffered(const InboundParser& parser)
+{
+    return std::string_view(parser.inDataBuffer, buffered_length(parser));
+}
+
+// Where the unfinished message at the end of the buffer starts.
+std::size_t end_of_last_message(std::string_view text)
+{
+    const std::size_t semicolon = text.rfind(';');
+    return semicolon == std::string_view::npos ? 0 : semicolon + 1;
+}
+
+// Appends received text. When it does not all fit, whole messages are kept:
+// the complete messages already buffered are never touched, the message
+// that overflows is dropped entirely (its head already buffered, and its
+// tail up to its ';' as it arrives), and the messages after it are taken
+// again as far as they fit. No message is ever cut or joined to another.
+void append_chunk(InboundParser& parser, std::string_view chunk)
+{
+    std::size_t length = buffered_length(parser);
+    for (const char c : chunk) {
+        if (parser.discarding != 0) {
+            // Still inside a dropped message: its ';' ends the drop.
+            parser.discarding = c == ';' ? 0 : 1;
+        } else if (length + 1 < kInDataCapacity) {
+            // Room left: keep the byte.
+            parser.inDataBuffer[length++] = c;
+        } else {
+            // Full: drop the unfinished message at the end and the rest of it.
+            length = end_of_last_message(std::string_view(parser.inDataBuffer, length));
+            parser.discarding = c == ';' ? 0 : 1;
+        }
+    }
+    parser.inDataBuffer[length] = '\0';
+}
+
+}  // namespace
+
+void Indata(InboundParser& parser, PanelPort& port)
+{
+    parser.recvstr[0] = '\0';
+    port.receiveData(parser.recvstr);
+    append_chunk(parser, parser.recvstr);
+}
+
+void Indata(InboundParser& parser, std::string_view chunk)
+{
+    copy_without_nul(parser.recvstr, chunk.substr(0, kChunkSize));
+    append_chunk(parser, parser.recvstr);
+}
+
+void process(InboundParser& parser)
+{
+    parser.split.reset();
+    const auto message = first_message(buffered(parser));
+    if (!message || !message->terminated) {
+        // Nothing complete yet: an unfinished message waits for its ';'.
+        return;
+    }
+    value_feedback(parser, message->text);
+    parser.split = std::string(code_text(message->text));
+}
+
+void value_feedback(InboundParser& parser, std::string_view message)
+{
+    const std::size_t comma = message.find(',');
+    const int code = leading_code(message.substr(0, comma));
+    if (is_user_input(code)) {
+        parser.LLH = code;
+    }
+    const ValueWindow* window = value_window(code);
+    if (window == nullptr) {
+        return;
+    }
+    if (comma == std::string_view::npos) {
+        // Older firmware reports the turn without the new value.
+        parser.SPD_value_dash = 0;
+        parser.HDG_value_dash = 0;
+        parser.VS_value_dash = 0;
+        return;
+    }
+    parser.NEW_FIRMWARE = 1;
+    parser.*(window->initial_brute) = 1;
+    if (window->dash != nullptr) {
+        parser.*(window->dash) = 1;
+    }
+    parser.*(window->value) = leading_decimal(message.substr(comma + 1));
+}
+
+int remove_current_message(InboundParser& parser)
+{
+    if (!parser.split) {
+        parser.inCase = 0;
+        return parser.inCase;
+    }
+    const std::string_view text = buffered(parser);
+    const auto message = first_message(text);
+    const std::size_t removed = message ? message->end : text.size();
+    std::memmove(parser.inDataBuffer, parser.inDataBuffer + removed, text.size() - removed + 1);
+    parser.inCase = leading_code(*parser.split);
+    parser.split.reset();
+    return parser.inCase;
+}
+
+}  // namespace skarveld

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace skarveld {
+
+// An open serial port: a file descriptor on Linux, a HANDLE on Windows; -1
+// (also INVALID_HANDLE_VALUE) is none.
+struct PortHandle {
+    std::intptr_t os = -1;
+    bool is_none() const { return os == -1; }
+    bool operator==(const PortHandle&) const = default;
+};
+
+inline constexpr PortHandle kNoPort{};
+
+// Opens COM port `port` exclusively and makes reads return at once; none on
+// failure. On Linux, port n is the device that the entry "com<n>" names in
+// the port folder, as Wine's dosdevices do: $SKARVELD_PORT_DIR, else
+// $HOME/.skarveld/dosdevices, read on every call.
+PortHandle OpenPort(int port);
+
+// Sets the line speed, keeping byte size, parity and stop bits; nonzero on success.
+int SetPortBoudRate(PortHandle h, int rate);
+
+// Writes the text up to its terminator in one write; the count written, or -1.
+int SendData(PortHandle h, const char* text);
+
+// Writes `size` bytes in one write; the count written, or -1.
+int SendBytes(PortHandle h, const char* bytes, std::size_t size);
+
+// Takes up to `max_length` bytes that have already arrived, never waiting;
+// `buffer` must hold max_length + 1 bytes and is NUL-terminated at the count.
+// 1 if at least one byte was read, else 0.
+int ReciveData(PortHandle h, char* buffer, int max_length);
+
+// As ReciveData, but returns the number of bytes read (0 when none or on failure).
+int ReadAvailable(PortHandle h, char* buffer, int max_length);
+
+// Closes the port; nothing for none.
+void ClosePort(PortHandle h);
+
+}  // namespace skarveld
