@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "simdouble/module.h"
+#include "simdouble/simvars.h"
+
+namespace skarveld::simdouble {
+
+// The default Airbus's answer to the simulator event `event_name` with its
+// data word: stock events change simulation variables; the module's command
+// events change what the module operates, only while it is installed.
+// Events the aircraft does not know change nothing.
+void apply_event(std::string_view event_name, sc::DWORD data, SimVars& vars, ModuleState& module);
+
+}  // namespace skarveld::simdouble

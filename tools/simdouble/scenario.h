@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skarveld::simdouble {
+
+// How simulated frames follow time: `realtime` runs them at the frame rate of
+// the wall clock (end-to-end runs); `step` makes each CallDispatch one frame,
+// and each refused Open one frame while the simulator is down (tests).
+enum class ClockMode { realtime, step };
+
+enum class Action {
+    simvar,   // set the simulation variable `name` to `number` or `text`
+    area,     // set the module value published in the area `name` to `number`
+    rate,     // simulation rate `number`
+    module,   // the simulator module is installed (`number` 1) or not (0)
+    quit,     // the simulator quits: QUIT, then every Open fails
+    restart,  // the simulator (re)starts a flight: SimStart again
+    vanish,   // the simulator dies without QUIT: calls fail from now on
+};
+
+// One scenario statement.
+struct Statement {
+    Action action = Action::quit;
+    std::string name;
+    std::string text;
+    double number = 0;
+    bool is_text = false;
+};
+
+struct TimedStatement {
+    std::uint64_t frame = 0;
+    Statement statement;
+};
+
+struct Scenario {
+    bool simulator_running = true;
+    ClockMode clock = ClockMode::realtime;
+    double frames_per_second = 30;
+    std::vector<Statement> setup;
+    // In frame order; statements of one frame keep their order in the file.
+    std::vector<TimedStatement> timeline;
+};
+
+struct ScenarioError {
+    int line = 0;
+    std::string message;
+};
+
+// Reads a scenario text (format in tools/simdouble/README.md). On an error
+// `scenario` is left unspecified.
+std::optional<ScenarioError> parse_scenario(std::string_view text, Scenario& scenario);
+
+// Reads the scenario file `path`: unreadable, over-long or invalid files are
+// errors (line 0 for the file itself).
+std::optional<ScenarioError> load_scenario(const std::string& path, Scenario& scenario);
+
+}  // namespace skarveld::simdouble

@@ -1,0 +1,253 @@
+#include "simdouble/simconnect_double.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "simdouble/datum_codec.h"
+
+namespace skarveld::simdouble {
+namespace {
+
+constexpr sc::HRESULT kOk = sc::kResultOk;
+constexpr sc::HRESULT kFail = sc::kResultFail;
+
+bool is_quit(const Message& message)
+{
+    sc::SIMCONNECT_RECV recv{};
+    std::memcpy(&recv, message.data(), sizeof recv);
+    return recv.dwID == sc::SIMCONNECT_RECV_ID_QUIT;
+}
+
+// Each written value as the record shows it.
+void record_values(const std::vector<Datum>& datums, const SimVars& vars, CallText& call)
+{
+    for (const Datum& datum : datums) {
+        if (is_text_type(datum.type)) {
+            const auto text = vars.strings.find(datum.name);
+            call.text("value", text == vars.strings.end() ? std::string_view() : std::string_view(text->second));
+        } else {
+            const auto number = vars.numbers.find(datum.name);
+            call.real("value", number == vars.numbers.end() ? 0.0 : number->second);
+        }
+    }
+}
+
+}  // namespace
+
+sc::HANDLE handle_of(std::uint32_t number)
+{
+    return reinterpret_cast<sc::HANDLE>(static_cast<std::uintptr_t>(number));
+}
+
+std::uint64_t handle_number(sc::HANDLE handle)
+{
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+SimConnectDouble::SimConnectDouble(const Scenario& scenario, const Clock& clock, Recorder& recorder)
+    : clock_(clock), recorder_(recorder), mode_(scenario.clock), start_(clock.now()), world_(make_world(scenario))
+{
+}
+
+std::uint64_t SimConnectDouble::realtime_frame() const
+{
+    const auto elapsed = (clock_.now() - start_).count();
+    if (elapsed <= 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(static_cast<double>(elapsed) * world_.sim.frames_per_second / 1000.0);
+}
+
+void SimConnectDouble::advance_for_open()
+{
+    if (mode_ == ClockMode::realtime) {
+        run_to_frame(world_, realtime_frame());
+    } else if (!world_.sim.up) {
+        step_frame(world_);
+    }
+}
+
+void SimConnectDouble::advance_for_dispatch()
+{
+    if (mode_ == ClockMode::realtime) {
+        run_to_frame(world_, realtime_frame());
+    } else {
+        step_frame(world_);
+    }
+}
+
+Registry* SimConnectDouble::registry_of(HANDLE handle)
+{
+    Connection& connection = world_.connection;
+    if (connection.link != Link::open || handle == nullptr || handle != handle_of(connection.handle)) {
+        return nullptr;
+    }
+    return &connection.registry;
+}
+
+sc::HRESULT SimConnectDouble::Open(HANDLE* phSimConnect, sc::LPCSTR szName, sc::HWND hWnd, DWORD UserEventWin32,
+                                   HANDLE hEventHandle, DWORD ConfigIndex)
+{
+    const HRESULT hr = open(phSimConnect, szName);
+    CallText call("SimConnect_Open");
+    call.pointer("handle_out", phSimConnect)
+        .text("name", szName)
+        .pointer("window", hWnd)
+        .number("user_event", UserEventWin32)
+        .pointer("event_handle", hEventHandle)
+        .number("config", ConfigIndex)
+        .result(hr);
+    if (hr == kOk) {
+        call.number("handle", world_.connection.handle);
+    }
+    record(call);
+    return hr;
+}
+
+sc::HRESULT SimConnectDouble::open(HANDLE* phSimConnect, sc::LPCSTR szName)
+{
+    advance_for_open();
+    if (phSimConnect == nullptr) {
+        return kFail;
+    }
+    *phSimConnect = nullptr;
+    if (!read_client_name(szName) || !open_connection(world_)) {
+        return kFail;
+    }
+    *phSimConnect = handle_of(world_.connection.handle);
+    return kOk;
+}
+
+sc::HRESULT SimConnectDouble::Close(HANDLE hSimConnect)
+{
+    Connection& connection = world_.connection;
+    const bool known = connection.link != Link::none && hSimConnect != nullptr &&
+                       hSimConnect == handle_of(connection.handle);
+    if (known) {
+        connection = Connection{};
+    }
+    const HRESULT hr = known ? kOk : kFail;
+    record(CallText("SimConnect_Close").number("handle", handle_number(hSimConnect)).result(hr));
+    return hr;
+}
+
+sc::HRESULT SimConnectDouble::CallDispatch(HANDLE hSimConnect, sc::DispatchProc pfcnDispatch, void* pContext)
+{
+    if (!dispatching_) {
+        advance_for_dispatch();
+    }
+    Connection& connection = world_.connection;
+    const bool live = (connection.link == Link::open || connection.link == Link::closing) && hSimConnect != nullptr &&
+                      hSimConnect == handle_of(connection.handle);
+    const HRESULT hr = live && pfcnDispatch != nullptr && !dispatching_ ? kOk : kFail;
+    std::deque<Message> messages;
+    if (hr == kOk) {
+        messages.swap(connection.outbox);
+    }
+    record(CallText("SimConnect_CallDispatch")
+               .number("handle", handle_number(hSimConnect))
+               .pointer("callback", reinterpret_cast<const void*>(pfcnDispatch))
+               .pointer("context", pContext)
+               .result(hr)
+               .number("messages", messages.size()));
+    deliver(messages, pfcnDispatch, pContext);
+    return hr;
+}
+
+// Hands each message to the callback. Calls the callback makes (transmits
+// above all) queue their answers for the next dispatch. Delivery stops when
+// QUIT has gone out or the callback closed the connection.
+void SimConnectDouble::deliver(std::deque<Message>& messages, sc::DispatchProc pfcnDispatch, void* pContext)
+{
+    const std::uint32_t handle = world_.connection.handle;
+    dispatching_ = true;
+    for (Message& message : messages) {
+        if (world_.connection.handle != handle || world_.connection.link == Link::none) {
+            break;
+        }
+        pfcnDispatch(reinterpret_cast<sc::SIMCONNECT_RECV*>(message.data()), static_cast<DWORD>(message.size()),
+                     pContext);
+        if (is_quit(message)) {
+            world_.connection = Connection{};
+            break;
+        }
+    }
+    dispatching_ = false;
+}
+
+sc::HRESULT SimConnectDouble::TransmitClientEvent(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData,
+                                                  DWORD GroupID, DWORD Flags)
+{
+    const HRESULT hr = transmit(hSimConnect, ObjectID, EventID, dwData);
+    CallText call("SimConnect_TransmitClientEvent");
+    call.number("handle", handle_number(hSimConnect))
+        .number("object", ObjectID)
+        .number("event", EventID)
+        .signed_number("data", static_cast<std::int32_t>(dwData))
+        .number("group", GroupID)
+        .number("flags", Flags)
+        .result(hr);
+    if (hr == kOk) {
+        call.text("event_name", std::string_view(world_.connection.registry.events[EventID]));
+    }
+    record(call);
+    return hr;
+}
+
+sc::HRESULT SimConnectDouble::transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData)
+{
+    Registry* registry = registry_of(hSimConnect);
+    if (registry == nullptr || ObjectID != sc::SIMCONNECT_OBJECT_ID_USER || !registry->events.contains(EventID)) {
+        return kFail;
+    }
+    transmit_event(EventID, dwData, world_.sim, world_.connection);
+    return kOk;
+}
+
+sc::HRESULT SimConnectDouble::SetDataOnSimObject(HANDLE hSimConnect, DWORD DefineID, DWORD ObjectID, DWORD Flags,
+                                                 DWORD ArrayCount, DWORD cbUnitSize, void* pDataSet)
+{
+    const std::vector<Datum>* written = nullptr;
+    const HRESULT hr = set_data(hSimConnect, DefineID, ObjectID, Flags, ArrayCount, cbUnitSize, pDataSet, written);
+    CallText call("SimConnect_SetDataOnSimObject");
+    call.number("handle", handle_number(hSimConnect))
+        .number("define", DefineID)
+        .number("object", ObjectID)
+        .number("flags", Flags)
+        .number("count", ArrayCount)
+        .number("unit_size", cbUnitSize)
+        .pointer("data", pDataSet)
+        .result(hr);
+    if (written != nullptr) {
+        record_values(*written, world_.sim.vars, call);
+    }
+    record(call);
+    return hr;
+}
+
+// Writes one untagged record for the user aircraft: the size must be the
+// definition's exactly, so the double never reads past the client's data.
+sc::HRESULT SimConnectDouble::set_data(HANDLE hSimConnect, DWORD DefineID, DWORD ObjectID, DWORD Flags,
+                                       DWORD ArrayCount, DWORD cbUnitSize, const void* pDataSet,
+                                       const std::vector<Datum>*& written)
+{
+    Registry* registry = registry_of(hSimConnect);
+    if (registry == nullptr || ObjectID != sc::SIMCONNECT_OBJECT_ID_USER ||
+        Flags != sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT || ArrayCount > 1 || pDataSet == nullptr) {
+        return kFail;
+    }
+    const auto definition = registry->definitions.find(DefineID);
+    if (definition == registry->definitions.end() || cbUnitSize != record_size(definition->second)) {
+        return kFail;
+    }
+    const auto* bytes = static_cast<const std::byte*>(pDataSet);
+    for (const Datum& datum : definition->second) {
+        const std::size_t size = datum_size(datum.type);
+        store_value(datum, std::span<const std::byte>(bytes, size), world_.sim.vars);
+        bytes += size;
+    }
+    written = &definition->second;
+    return kOk;
+}
+
+}  // namespace skarveld::simdouble
