@@ -1,0 +1,31 @@
+#pragma once
+#include "hardware/encoder_state.h"
+
+namespace skarveld {
+
+// A half-open stretch of the encoder timer, in tenths of a second.
+struct TimerWindow {
+    float from;
+    float to;
+    constexpr bool contains(float t) const { return from <= t && t < to; }
+};
+
+// The EFIS synchronisation arms four seconds after the last input and fires
+// a second later, then every ten seconds while the panel stays idle.
+inline constexpr TimerWindow kEfisSyncArm{40.0f, 50.0f};
+inline constexpr TimerWindow kEfisSyncFire{50.0f, 60.0f};
+
+// A chunk that starts with '9' holds presence replies and state reports, not
+// a user's input.
+bool saw_panel_input(const char* recvstr);
+
+// The first steps of every encoder run: read the dial from ZULU TIME, note
+// whether the panel sent input in this pass (clearing every permission if
+// so), and advance the timer by the real time that passed. Returns whether
+// the run saw input.
+bool start_encoder_run(EncoderState& state, const char* recvstr);
+
+// Arms the EFIS synchronisation and tells whether it is due in this run.
+bool efis_sync_due(int& sendaltdetect, float t, int EFIS_connected);
+
+}  // namespace skarveld

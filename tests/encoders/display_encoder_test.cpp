@@ -1,0 +1,272 @@
+#include "hardware/display_encoder.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "encoder_harness.h"
+#include "sim/aircraft_identification.h"
+#include "support/recording_sim.h"
+#include "support/recording_sink.h"
+
+namespace skarveld::test {
+namespace {
+
+constexpr OutputSlots kShown = {250, 78, 90, 10000, 1200, -3000, 0, 0, 0, 0, 0,
+                                0,   0,  0,  0,     0,    0,     0, 0, 0, 100, 0};
+constexpr EfisSlots kEfisShown = {2992, 1013, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+constexpr double kStep = 0.01;  // seconds of real time between encoder runs
+
+// Everything one encoder run reads and writes, with the main loop's pass
+// around it: the panel's chunk goes through the real parser first.
+struct Rig {
+    DisplayModel display;
+    EncoderState encoder;
+    DisplaySideValues side;
+    InboundParser parser;
+    PanelOptions options;
+    InibuildsState inibuilds;
+    RecordingSink panel;
+    RecordingSim sim;
+    SimClock clock;
+    int aircraft = kDefaultProfile;
+
+    void run(std::string_view chunk = "")
+    {
+        clock.apply(encoder.clock);
+        panel_pass(parser, chunk);
+        sendvalue({display, encoder, side, parser, options, aircraft, inibuilds, 0.0f, panel, sim});
+    }
+
+    // The display shown and sent, the panel idle for a while.
+    void settle()
+    {
+        display.output = kShown;
+        display.output_EFIS = kEfisShown;
+        for (int i = 0; i < 3; ++i) {
+            clock.advance(kStep);
+            run();
+        }
+        panel.commands.clear();
+        sim.events.clear();
+    }
+
+    // Runs every kStep until `command` goes out; the real seconds that took.
+    std::optional<double> seconds_until(const std::string& command, double limit = 3.0)
+    {
+        for (double t = kStep; t < limit; t += kStep) {
+            clock.advance(kStep);
+            run();
+            if (std::find(panel.commands.begin(), panel.commands.end(), command) !=
+                panel.commands.end()) {
+                return t;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST(DisplayEncoder, TheFirstRunsAfterASetUpSendTheAltitudeFirst)
+{
+    Rig rig;
+    rig.display.output = kShown;
+    rig.display.output_EFIS = kEfisShown;
+    rig.run();
+    EXPECT_EQ(rig.panel.commands,
+              commands_of("Y,_2992,_2992,{1,@0,50,40,30,20,10,00,!0,_2992,"
+                          "A10000,V1200,I,S250,O,H90,W,V1200,x,s,q,I,S250,W,V1200,"
+                          "p,u,t,l,e,r,B100,"));
+    rig.panel.commands.clear();
+    rig.run();
+    EXPECT_EQ(rig.panel.commands, commands_of("S250,H90,"));
+    rig.panel.commands.clear();
+    rig.run();
+    EXPECT_TRUE(rig.panel.commands.empty());
+}
+
+// After a panel input the window values wait: half a second, or a second
+// when the panel reported the value with the input; altitude and baro a
+// second. Measured in real time at any simulation rate.
+struct HoldCase {
+    const char* id;
+    const char* input;
+    float rate;
+    int slot;  // of `output`, or of `output_EFIS` when `efis`
+    int value;
+    const char* command;
+    double release;  // seconds after the input
+    bool efis = false;
+};
+
+constexpr HoldCase kHoldCases[] = {
+    {"speed-after-value-report", "13,251;", 1.0f, out_slot::speed, 251, "S251,", 1.0},
+    {"speed-after-step", "13;", 1.0f, out_slot::speed, 251, "S251,", 0.5},
+    {"speed-after-button", "50;", 1.0f, out_slot::speed, 251, "S251,", 0.5},
+    {"heading-after-value-report", "3,91;", 1.0f, out_slot::heading, 91, "H91,", 1.0},
+    {"heading-after-step", "3;", 1.0f, out_slot::heading, 91, "H91,", 0.5},
+    {"vs-after-value-report", "21,-1200;", 1.0f, out_slot::vertical_speed, -1200, "V-1200,",
+     1.0},
+    {"vs-after-other-knob", "3;", 1.0f, out_slot::vertical_speed, -1200, "V-1200,", 0.5},
+    {"altitude-after-value-report", "17,12000;", 1.0f, out_slot::altitude, 12000, "A12000,",
+     1.0},
+    {"altitude-after-button", "50;", 1.0f, out_slot::altitude, 12000, "A12000,", 1.0},
+    {"baro-after-value-report", "101,2990;", 1.0f, efis_slot::baro_hg, 2990, "_2990,", 1.0,
+     true},
+    {"speed-rate-4", "13,251;", 4.0f, out_slot::speed, 251, "S251,", 1.0},
+    {"heading-step-rate-4", "3;", 4.0f, out_slot::heading, 91, "H91,", 0.5},
+    {"speed-rate-half", "13,251;", 0.5f, out_slot::speed, 251, "S251,", 1.0},
+    {"heading-step-rate-half", "3;", 0.5f, out_slot::heading, 91, "H91,", 0.5},
+    {"altitude-rate-half", "17,12000;", 0.5f, out_slot::altitude, 12000, "A12000,", 1.0},
+};
+
+TEST(DisplayEncoder, WindowValuesWaitAfterInputInRealTime)
+{
+    for (const HoldCase& c : kHoldCases) {
+        Rig rig;
+        rig.clock.rate = c.rate;
+        rig.settle();
+        rig.clock.align_to_tenth();
+        rig.run();
+        rig.run(c.input);
+        const auto slot = static_cast<std::size_t>(c.slot);
+        if (c.efis) {
+            rig.display.output_EFIS[slot] = c.value;
+        } else {
+            rig.display.output[slot] = c.value;
+        }
+
+        const std::optional<double> released = rig.seconds_until(c.command);
+
+        ASSERT_TRUE(released.has_value()) << c.id;
+        // One tenth of simulator time is the dial's resolution.
+        const double resolution = 0.1 / std::min(c.rate, 1.0f) + kStep;
+        EXPECT_GE(*released, c.release - 1e-6) << c.id;
+        EXPECT_LT(*released, c.release + resolution) << c.id;
+    }
+}
+
+TEST(DisplayEncoder, EveryInputRestartsTheWait)
+{
+    Rig rig;
+    rig.settle();
+    rig.run("3;");
+    rig.display.output[out_slot::heading] = 91;
+    for (int i = 0; i < 40; ++i) {
+        rig.clock.advance(kStep);
+        rig.run();
+    }
+    rig.run("4;");
+    const std::optional<double> released = rig.seconds_until("H91,");
+    ASSERT_TRUE(released.has_value());
+    EXPECT_NEAR(*released, 0.5, 0.1 + kStep);
+}
+
+TEST(DisplayEncoder, APresenceReplyIsNoInputEvenWithAKnobMessageBehindIt)
+{
+    Rig rig;
+    rig.settle();
+    rig.display.output[out_slot::heading] = 91;
+    rig.run("901;3;");
+    rig.run();
+    EXPECT_EQ(rig.panel.commands, commands_of("H91,"));
+}
+
+// The EFIS side synchronisation: five seconds after the last input, then
+// every ten seconds while the panel stays idle.
+struct SyncCase {
+    const char* id;
+    int aircraft;
+    int efis_c_status;
+    int EFIS_connected;
+    std::array<std::uint32_t, 10> events;  // in order, 0 ends the list
+    std::array<std::int32_t, 10> data = {};
+    int syncs = 3;  // within 30 s
+};
+
+constexpr SyncCase kSyncCases[] = {
+    {"default-aircraft", kDefaultProfile, 0, 1, {527, 528}},
+    {"flybywire", kFlyByWireProfile, 0, 1, {539, 538, 540, 537, 535, 536, 645, 646, 647, 644}},
+    {"inibuilds-baro-2992", kIniBuildsProfile, 0, 1, {622, 444, 623}, {0, 16211, 16211}},
+    {"fenix-has-its-own", kFenixProfile, 0, 1, {}},
+    {"unsupported", kUnsupportedProfile, 0, 1, {}},
+    {"captain-side-only", kDefaultProfile, 1, 1, {}},
+    {"first-officer-side-only", kDefaultProfile, 2, 1, {}},
+    {"no-efis-panel", kDefaultProfile, 0, 0, {}, {}, 0},
+};
+
+TEST(DisplayEncoder, SidesAreSynchronisedFiveSecondsAfterInputAndEveryTenSeconds)
+{
+    for (const SyncCase& c : kSyncCases) {
+        Rig rig;
+        rig.aircraft = c.aircraft;
+        rig.options.efis_c_status = c.efis_c_status;
+        rig.options.EFIS_connected = c.EFIS_connected;
+        rig.settle();
+        rig.clock.align_to_tenth();
+        rig.run();
+        rig.run("101,2992;");
+        rig.sim.events.clear();
+
+        std::vector<double> syncs;
+        std::vector<RecordingSim::Event> expected;
+        for (std::size_t i = 0; i < c.events.size() && c.events[i] != 0; ++i) {
+            expected.push_back({c.events[i], c.data[i]});
+        }
+        for (double t = kStep; t < 30.0; t += kStep) {
+            rig.clock.advance(kStep);
+            rig.run();
+            if (!rig.panel.commands.empty()) {
+                EXPECT_EQ(rig.panel.commands, commands_of("6,")) << c.id << " at " << t;
+                EXPECT_EQ(rig.sim.events, expected) << c.id << " at " << t;
+                syncs.push_back(t);
+            }
+            rig.panel.commands.clear();
+            rig.sim.events.clear();
+        }
+
+        ASSERT_EQ(syncs.size(), static_cast<std::size_t>(c.syncs)) << c.id;
+        for (std::size_t i = 0; i < syncs.size(); ++i) {
+            EXPECT_NEAR(syncs[i], 5.0 + 10.0 * static_cast<double>(i), kStep) << c.id;
+        }
+    }
+}
+
+TEST(DisplayEncoder, AllOnHoldsTheDisplayAndItsEndSendsEverythingAgain)
+{
+    Rig rig;
+    rig.settle();
+    rig.display.output[out_slot::all_on] = 1;
+    rig.display.output[out_slot::speed] = 251;
+    rig.run();
+    rig.run();
+    EXPECT_EQ(rig.panel.commands, commands_of("i,o,y,w,N,"));
+    rig.panel.commands.clear();
+
+    rig.display.output[out_slot::all_on] = 0;
+    rig.run();
+    EXPECT_EQ(rig.panel.commands,
+              commands_of("Y,_2992,_2992,{1,@0,50,40,30,20,10,00,!0,_2992,"
+                          "S251,H90,A10000,V1200,I,S251,O,H90,W,V1200,x,s,q,I,S251,W,V1200,"
+                          "p,u,t,l,e,r,B100,"));
+    rig.panel.commands.clear();
+    rig.run();
+    EXPECT_EQ(rig.panel.commands, commands_of("S251,"));
+}
+
+TEST(DisplayEncoder, AnUnchangedModelSendsNothing)
+{
+    Rig rig;
+    rig.settle();
+    for (int i = 0; i < 200; ++i) {
+        rig.clock.advance(kStep);
+        rig.run();
+    }
+    EXPECT_TRUE(rig.panel.commands.empty());
+    EXPECT_TRUE(rig.sim.events.empty());
+}
+
+}  // namespace
+}  // namespace skarveld::test
