@@ -18,6 +18,8 @@ struct Window {
     Show show = Show::blank;
     bool enabled = true;       // the window's knob sets the value locally
     bool managed = false;      // managed dot lit
+
+    bool operator==(const Window&) const = default;
 };
 
 enum LampId { ap1, ap2, athr, loc, exped, appr, lamp_count };
@@ -29,6 +31,8 @@ struct Baro {
     long baro_hg = 0;       // inHg times 100
     long baro_hpa = 0;      // hPa
     bool shows_hpa = false;  // the last value received was in hPa
+
+    bool operator==(const Baro&) const = default;
 };
 
 // Where the knobs stop; the host sends its own at profile set-up.
@@ -47,11 +51,15 @@ struct KnobLimits {
     long baro_minhg = 2799;
     long baro_maxhpa = 1084;  // hPa
     long baro_minhpa = 948;
+
+    bool operator==(const KnobLimits&) const = default;
 };
 
 // The panel's own switches, which the host cannot set.
 struct Switches {
     long alt_inc_switch = 100;  // feet, 100 or 1000
+
+    bool operator==(const Switches&) const = default;
 };
 
 enum class AircraftMode { unset, default_aircraft, other_aircraft };
@@ -71,6 +79,8 @@ struct PanelState {
     bool lcd_on = true;
     bool all_on = false;         // lamp test: every segment and lamp lit
     bool released = false;       // the host released the panel
+
+    bool operator==(const PanelState&) const = default;
 };
 
 }  // namespace skarveld::emu

@@ -14,6 +14,7 @@ enum class Arg {
     labels,  // 1 to 18 characters '0' and '1'
 };
 
+// The window actions come first, up to `selected`.
 enum class Action {
     value, second_value, dashes, second_dashes, blank, second_blank,
     enable, disable, managed, selected, lamp_on, lamp_off, efis_lamp,
@@ -184,10 +185,15 @@ void set_window(PanelState& state, Window& window, Show show, bool second_format
     show_content(state);
 }
 
-Request perform(PanelState& state, const Row& row, long argument, std::string_view text)
+// The actions on one window, which the row's target names.
+bool is_window_action(Action action)
 {
-    Window& window = state.windows[row.target];
-    switch (row.action) {
+    return action <= Action::selected;
+}
+
+void perform_on_window(PanelState& state, Window& window, Action action, long argument)
+{
+    switch (action) {
     case Action::value: window.value = argument; set_window(state, window, Show::value, false); break;
     case Action::second_value: window.second_value = argument; set_window(state, window, Show::value, true); break;
     case Action::dashes: set_window(state, window, Show::dashes, false); break;
@@ -198,6 +204,17 @@ Request perform(PanelState& state, const Row& row, long argument, std::string_vi
     case Action::disable: window.enabled = false; break;
     case Action::managed: window.managed = true; state.all_on = false; break;
     case Action::selected: window.managed = false; state.all_on = false; break;
+    default: break;
+    }
+}
+
+Request perform(PanelState& state, const Row& row, long argument, std::string_view text)
+{
+    if (is_window_action(row.action)) {
+        perform_on_window(state, state.windows[row.target], row.action, argument);
+        return Request::none;
+    }
+    switch (row.action) {
     case Action::lamp_on: state.lamps[row.target] = true; state.all_on = false; break;
     case Action::lamp_off: state.lamps[row.target] = false; state.all_on = false; break;
     case Action::efis_lamp: state.efis_lamps[row.target] = argument == 1; state.all_on = false; break;
@@ -220,6 +237,7 @@ Request perform(PanelState& state, const Row& row, long argument, std::string_vi
     case Action::presence: return Request::presence;
     case Action::build_date: return Request::build_date;
     case Action::alt_inc_detect: return Request::alt_inc_detect;
+    default: break;
     }
     return Request::none;
 }
