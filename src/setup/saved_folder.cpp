@@ -1,0 +1,36 @@
+#include "setup/saved_folder.h"
+
+#include <cstdio>
+
+#include "setup/line_reader.h"
+#include "setup/system_paths.h"
+
+namespace skarveld {
+
+std::string read_saved_folder(const std::string& pathpath)
+{
+    std::string folder;
+    read_lines(pathpath, kSavedFolderLineLength, [&folder](std::string_view line) { folder = line; });
+    return folder;
+}
+
+int savepath(const std::string& pathpath, InstallState& state, const TextSink& trace)
+{
+    const std::string folder = read_saved_folder(pathpath);
+    emit(trace, "Check saved path\n");
+    const bool none = folder == kNoSavedFolder;
+    state.WASM_folder.set(none ? std::string() : folder);
+    return none ? 0 : 1;
+}
+
+bool write_saved_folder(const std::string& pathpath, std::string_view folder)
+{
+    std::FILE* file = open_file(pathpath, "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(folder.data(), 1, folder.size(), file) == folder.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace skarveld
