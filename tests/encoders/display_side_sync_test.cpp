@@ -1,0 +1,215 @@
+#include "hardware/display_side_sync.h"
+
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "sim/aircraft_identification.h"
+#include "support/recording_sim.h"
+
+namespace skarveld::test {
+namespace {
+
+using Event = RecordingSim::Event;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(SideSync, BaroDataIsHectopascalsTimesSixteenWhateverThePanelReports)
+{
+    constexpr struct {
+        const char* id;
+        float baro_value;
+        std::uint32_t data;
+    } kCases[] = {
+        {"inhg-2992", 2992.0f, 16211},
+        {"hpa-1013", 1013.0f, 16208},
+        {"1500-is-hpa", 1500.0f, 24000},
+        {"1501-is-inhg", 1501.0f, 8132},
+        {"zero", 0.0f, 0},
+        {"negative-saturates-at-0", -5.0f, 0},
+        {"nan-gives-0", kNaN, 0},
+        {"huge-saturates", 1e30f, std::numeric_limits<std::uint32_t>::max()},
+        {"infinite-saturates", kInf, std::numeric_limits<std::uint32_t>::max()},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(inibuilds_baro_data(c.baro_value), c.data) << c.id;
+    }
+}
+
+TEST(SideSync, FlybywireBaroSplitsHpaFromInhgAt100)
+{
+    constexpr struct {
+        const char* id;
+        float baro;
+        int hpa16;
+    } kCases[] = {
+        {"hpa", 1013.0f, 16208},
+        {"inhg", 29.92f, 16213},
+        {"100-is-inhg", 100.0f, 54190},
+        {"nan-gives-0", kNaN, 0},
+        {"huge-saturates", 1e30f, std::numeric_limits<int>::max()},
+        {"huge-negative-saturates", -1e30f, std::numeric_limits<int>::min()},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(flybywire_baro_hpa16(c.baro), c.hpa16) << c.id;
+    }
+}
+
+struct Case {
+    const char* id;
+    int aircraft;
+    int EFIS_connected = 1;
+    int FBW_380 = 0;
+    int FBW_320 = 0;
+    int FBW_ver_dev = 0;
+    float left_baro = 1013.0f;
+    float right_baro = 1013.0f;
+    int ini_efis_mode = 0;
+    int ini_ecam_mode = 0;
+    int captain = 0;  // FD and LS of the captain's side
+    int first_officer = 0;
+    std::array<Event, 13> events = {};  // event 0 ends the list
+};
+
+constexpr Case kCases[] = {
+    {.id = "default-aircraft", .aircraft = kDefaultProfile, .events = {{{527, 0}, {528, 0}}}},
+    {.id = "no-efis-panel", .aircraft = kDefaultProfile, .EFIS_connected = 0},
+    {.id = "unsupported", .aircraft = kUnsupportedProfile},
+    {.id = "flybywire-stable",
+     .aircraft = kFlyByWireProfile,
+     .FBW_320 = 1,
+     .events = {{{539, 0}, {538, 0}, {540, 0}, {537, 0}, {535, 0}, {536, 0}}}},
+    {.id = "flybywire-a380",
+     .aircraft = kFlyByWireProfile,
+     .FBW_380 = 1,
+     .FBW_ver_dev = 1,
+     .events = {{{645, 0}, {646, 0}, {647, 0}, {644, 0}, {539, 0}, {538, 0}, {540, 0}, {537, 0},
+                 {535, 0}, {536, 0}}}},
+    {.id = "flybywire-dev-same-baro",
+     .aircraft = kFlyByWireProfile,
+     .FBW_320 = 1,
+     .FBW_ver_dev = 1,
+     .left_baro = 29.92f,
+     .right_baro = 29.92f,
+     .events = {{{729, 0}, {730, 0}, {731, 0}, {733, 0}, {734, 0}, {735, 0}}}},
+    {.id = "flybywire-dev-1013-hpa-against-2992-inhg",
+     .aircraft = kFlyByWireProfile,
+     .FBW_320 = 1,
+     .FBW_ver_dev = 1,
+     .left_baro = 1013.0f,
+     .right_baro = 29.92f,
+     .events = {{{729, 0}, {730, 0}, {731, 0}, {733, 0}, {734, 0}, {735, 0}, {702, 16208}}}},
+    {.id = "inibuilds",
+     .aircraft = kIniBuildsProfile,
+     .events = {{{622, 0}, {444, 16211}, {623, 16211}}}},
+    {.id = "inibuilds-std-sides-keep-their-baro",
+     .aircraft = kIniBuildsProfile,
+     .ini_efis_mode = 3,
+     .ini_ecam_mode = 3,
+     .events = {{{622, 0}}}},
+    {.id = "inibuilds-captain-on",
+     .aircraft = kIniBuildsProfile,
+     .ini_efis_mode = 3,
+     .ini_ecam_mode = 3,
+     .captain = 1,
+     .events = {{{622, 0}, {415, 0}, {417, 0}}}},
+    {.id = "inibuilds-captain-off",
+     .aircraft = kIniBuildsProfile,
+     .ini_efis_mode = 3,
+     .ini_ecam_mode = 3,
+     .first_officer = 1,
+     .events = {{{622, 0}, {419, 0}, {421, 0}}}},
+    {.id = "fenix",
+     .aircraft = kFenixProfile,
+     .events = {{{557, 0}, {558, 0}, {559, 0}, {560, 0}, {561, 0}, {562, 0}, {563, 0}, {565, 0},
+                 {564, 0}, {566, 0}}}},
+    {.id = "fenix-sides-differ",
+     .aircraft = kFenixProfile,
+     .captain = 1,
+     .events = {{{557, 0}, {558, 0}, {559, 0}, {560, 0}, {561, 0}, {562, 0}, {563, 0}, {565, 0},
+                 {564, 0}, {566, 0}, {333, 0}, {335, 0}}}},
+};
+
+TEST(SideSync, EfisBothTransmitsTheActiveProfilesSynchronisation)
+{
+    for (const Case& c : kCases) {
+        PanelOptions options;
+        options.EFIS_connected = c.EFIS_connected;
+        InibuildsState inibuilds;
+        inibuilds.INI_EFIS_BAROMODE = c.ini_efis_mode;
+        inibuilds.INI_ECAM_BAROMODE = c.ini_ecam_mode;
+        inibuilds.A320v2_FD1 = inibuilds.A320v2_LS1 = c.captain;
+        inibuilds.A320v2_FD2 = inibuilds.A320v2_LS2 = c.first_officer;
+        FlybywireState flybywire;
+        flybywire.FBW_EFIS_L_BARO = c.left_baro;
+        flybywire.FBW_EFIS_R_BARO = c.right_baro;
+        FenixState fenix;
+        fenix.FENIX_FD1 = fenix.FENIX_LS1 = c.captain;
+        fenix.FENIX_FD2 = fenix.FENIX_LS2 = c.first_officer;
+        RecordingSim sim;
+        const EfisBothContext context{c.aircraft, c.FBW_380, c.FBW_320, c.FBW_ver_dev, 2992.0f,
+                                      inibuilds,  flybywire, fenix};
+
+        EFIS_both(context, options, sim);
+
+        std::vector<Event> expected;
+        for (const Event& e : c.events) {
+            if (e.event != 0) {
+                expected.push_back(e);
+            }
+        }
+        EXPECT_EQ(sim.events, expected) << c.id;
+    }
+}
+
+TEST(SideSync, AFenixSideToggleGoesOutOnceUntilTheSidesAgree)
+{
+    FenixState fenix;
+    RecordingSim sim;
+    auto toggles = [&] {
+        sim.events.clear();
+        fenix_side_sync(fenix, sim);
+        std::vector<std::uint32_t> sent;
+        for (const Event& e : sim.events) {
+            if (e.event == 333 || e.event == 335) {
+                sent.push_back(e.event);
+            }
+        }
+        return sent;
+    };
+    fenix.FENIX_LS1 = 1;
+    EXPECT_EQ(toggles(), std::vector<std::uint32_t>{333});
+    EXPECT_EQ(toggles(), std::vector<std::uint32_t>{});
+    fenix.FENIX_FD2 = 1;
+    EXPECT_EQ(toggles(), std::vector<std::uint32_t>{335});
+    fenix.FENIX_LS2 = 1;
+    fenix.FENIX_FD1 = 1;
+    EXPECT_EQ(toggles(), std::vector<std::uint32_t>{});
+    EXPECT_EQ(fenix.FENIX_LS_SYNC, 0);
+    EXPECT_EQ(fenix.FENIX_FD_SYNC, 0);
+    fenix.FENIX_LS2 = 0;
+    EXPECT_EQ(toggles(), std::vector<std::uint32_t>{333});
+}
+
+TEST(SideSync, PeriodicSynchronisationByProfile)
+{
+    const InibuildsState inibuilds;
+    constexpr struct {
+        const char* id;
+        int aircraft;
+        std::size_t events;
+    } kProfiles[] = {
+        {"unsupported", kUnsupportedProfile, 0}, {"default", kDefaultProfile, 2},
+        {"flybywire", kFlyByWireProfile, 10},   {"fenix-has-its-own", kFenixProfile, 0},
+        {"inibuilds", kIniBuildsProfile, 3},
+    };
+    for (const auto& c : kProfiles) {
+        RecordingSim sim;
+        periodic_side_sync(c.aircraft, inibuilds, 2992.0f, sim);
+        EXPECT_EQ(sim.events.size(), c.events) << c.id;
+    }
+}
+
+}  // namespace
+}  // namespace skarveld::test
