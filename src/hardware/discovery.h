@@ -1,0 +1,29 @@
+#pragma once
+#include "base/clock.h"
+#include "hardware/panel_port.h"
+
+namespace skarveld {
+
+// What discovery keeps between runs.
+struct Discovery {
+    int init_efis = 0;  // EFIS panel as last reported: 1 attached, 0 not
+};
+
+// Results of initSerial besides a port number.
+inline constexpr int kNothingFound = 0;
+inline constexpr int kNewerFirmwareFound = 600;  // a panel with newer firmware answered
+inline constexpr int kOtherFirmwareFound = 700;  // a panel with SPAD.neXt firmware answered
+
+inline constexpr int kFirstComPort = 1;
+inline constexpr int kLastComPort = 256;
+inline constexpr int kPanelBaudRate = 9600;
+
+// Probes COM1 to COM256 with the presence request and returns the number of
+// the first port where the panel answers, which then becomes the panel port;
+// else 600, 700 or 0, and the panel port is none. Each existing port costs
+// two waits of one second on `clock`. The caller closes the panel port first.
+int initSerial(PanelPort& port, Discovery& discovery, Clock& clock);
+
+int return_efis(const Discovery& discovery);
+
+}  // namespace skarveld

@@ -1,0 +1,239 @@
+#include "hardware/discovery.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pty_support.h"
+#include "support/fake_clock.h"
+
+namespace skarveld {
+namespace {
+
+struct FakePanel {
+    int port;
+    const char* answer;  // null: never answers
+};
+
+// Devices on ptys mapped as COM ports, answering each presence request "C,"
+// with their fixed text from one small thread.
+class Devices {
+public:
+    Devices(const test::PortFolder& folder, std::span<const FakePanel> panels) : panels_(panels.begin(), panels.end())
+    {
+        for (const FakePanel& panel : panels_) {
+            ptys_.push_back(std::make_unique<test::Pty>());
+            received_.emplace_back();
+            linked_ = linked_ && ptys_.back()->ok() && folder.link(panel.port, ptys_.back()->path());
+        }
+        linked_ = linked_ && pipe(wake_) == 0;
+        responder_ = std::thread([this] { serve(); });
+    }
+    ~Devices()
+    {
+        [[maybe_unused]] const ssize_t woken = write(wake_[1], "x", 1);
+        responder_.join();
+        close(wake_[0]);
+        close(wake_[1]);
+    }
+
+    bool ok() const { return linked_; }
+    const test::Pty& pty(std::size_t i) const { return *ptys_[i]; }
+
+    // Waits until `count` presence requests have been taken in (and answered,
+    // where the device answers, with the answer readable at the port).
+    bool wait_requests(int count)
+    {
+        std::unique_lock lock(mutex_);
+        return taken_.wait_for(lock, test::kCrossingLimit, [&] { return requests_ >= count; });
+    }
+
+    // Everything device `i` has received, once it ends with `tail`.
+    std::string wait_received(std::size_t i, std::string_view tail)
+    {
+        std::unique_lock lock(mutex_);
+        taken_.wait_for(lock, test::kCrossingLimit, [&] { return received_[i].ends_with(tail); });
+        return received_[i];
+    }
+
+private:
+    void serve()
+    {
+        std::vector<std::string> pending(ptys_.size());
+        std::vector<pollfd> fds;
+        for (const auto& pty : ptys_) {
+            fds.push_back({pty->master(), POLLIN, 0});
+        }
+        fds.push_back({wake_[0], POLLIN, 0});
+        while (poll(fds.data(), fds.size(), -1) >= 0 && fds.back().revents == 0) {
+            for (std::size_t i = 0; i < ptys_.size(); ++i) {
+                if (fds[i].revents != 0) {
+                    take(i, pending[i], fds[i]);
+                }
+            }
+        }
+    }
+
+    void take(std::size_t i, std::string& pending, pollfd& fd)
+    {
+        char bytes[256];
+        const ssize_t n = read(fd.fd, bytes, sizeof bytes);
+        if (n <= 0) {
+            fd.fd = -1;
+            return;
+        }
+        pending.append(bytes, static_cast<std::size_t>(n));
+        {
+            const std::lock_guard lock(mutex_);
+            received_[i].append(bytes, static_cast<std::size_t>(n));
+            taken_.notify_all();
+        }
+        for (std::size_t at = pending.find("C,"); at != std::string::npos; at = pending.find("C,")) {
+            pending.erase(0, at + 2);
+            if (panels_[i].answer != nullptr) {
+                ptys_[i]->write_to_port(panels_[i].answer);
+                ptys_[i]->wait_at_port(static_cast<int>(std::strlen(panels_[i].answer)));
+            }
+            const std::lock_guard lock(mutex_);
+            ++requests_;
+            taken_.notify_all();
+        }
+    }
+
+    std::vector<FakePanel> panels_;
+    std::vector<std::unique_ptr<test::Pty>> ptys_;
+    bool linked_ = true;
+    int wake_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::condition_variable taken_;
+    int requests_ = 0;
+    std::vector<std::string> received_;
+    std::thread responder_;
+};
+
+// Fake time for discovery's waits. The second wait of each probe follows the
+// presence request; it returns once the device has taken the request in, so
+// the fake second holds the device's answer as the real one would.
+class ProbeClock final : public Clock {
+public:
+    explicit ProbeClock(Devices& devices) : devices_(devices) {}
+    Millis now() const override { return fake_.now(); }
+    void sleep_for(Millis duration) override
+    {
+        fake_.sleep_for(duration);
+        if (++waits_ % 2 == 0 && !devices_.wait_requests(waits_ / 2)) {
+            ADD_FAILURE() << "no presence request reached a device before wait " << waits_;
+        }
+    }
+    Millis total_slept() const { return fake_.total_slept(); }
+
+private:
+    Devices& devices_;
+    test::FakeClock fake_;
+    int waits_ = 0;
+};
+
+struct Case {
+    const char* id;
+    FakePanel panels[3];
+    std::size_t panel_count;
+    int efis_before;
+    int result;
+    int efis;
+    int probed;  // ports that existed up to the end of the scan
+};
+
+constexpr Case kCases[] = {
+    {"panel-with-efis", {{4, "901;956;"}}, 1, 0, 4, 1, 1},
+    {"panel-without-efis", {{4, "901;957;"}}, 1, 1, 4, 0, 1},
+    {"panel-alone-keeps-efis-1", {{4, "901;"}}, 1, 1, 4, 1, 1},
+    {"panel-alone-keeps-efis-0", {{4, "901;"}}, 1, 0, 4, 0, 1},
+    {"efis-report-must-be-second", {{2, "901;999;956;"}}, 1, 0, 2, 0, 1},
+    {"empty-messages-skipped", {{2, ";;901;;956;"}}, 1, 0, 2, 1, 1},
+    {"unterminated-answer", {{2, "901;956"}}, 1, 0, 2, 1, 1},
+    {"newer-then-panel", {{2, "905;"}, {5, "901;956;"}}, 2, 0, 5, 1, 2},
+    {"newer-beats-other", {{2, "805;"}, {3, "950;"}}, 2, 0, kNewerFirmwareFound, 0, 2},
+    {"other-only", {{2, "805;"}}, 1, 1, kOtherFirmwareFound, 1, 1},
+    {"panel-beats-earlier-marks", {{1, "950;"}, {2, "805;"}, {7, "901;957;"}}, 3, 1, 7, 0, 3},
+    {"first-panel-wins", {{2, "901;956;"}, {3, "901;957;"}}, 2, 0, 2, 1, 1},
+    {"silent-port-skipped", {{1, nullptr}, {3, "901;957;"}}, 2, 1, 3, 0, 2},
+    {"answer-without-number", {{1, "hello;"}}, 1, 0, kNothingFound, 0, 1},
+    {"newer-range-low", {{1, "902;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
+    {"newer-range-high", {{1, "999;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
+    {"above-newer-range", {{1, "1000;"}}, 1, 0, kNothingFound, 0, 1},
+    {"other-range-low", {{1, "801;"}}, 1, 0, kOtherFirmwareFound, 0, 1},
+    {"other-range-high", {{1, "810;"}}, 1, 0, kOtherFirmwareFound, 0, 1},
+    {"between-ranges", {{1, "811;"}, {2, "800;"}}, 2, 0, kNothingFound, 0, 2},
+    {"efis-report-before-presence", {{1, "956;901;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
+    {"highest-port-number", {{256, "901;956;"}}, 1, 0, 256, 1, 1},
+    {"no-port-at-all", {}, 0, 1, kNothingFound, 1, 0},
+};
+
+TEST(Discovery, ResultCodesAndEfisReport)
+{
+    for (const Case& c : kCases) {
+        test::PortFolder folder;
+        ASSERT_TRUE(folder.ok()) << c.id;
+        Devices devices(folder, std::span(c.panels, c.panel_count));
+        ASSERT_TRUE(devices.ok()) << c.id;
+        ProbeClock clock(devices);
+        PanelPort port;
+        Discovery discovery;
+        discovery.init_efis = c.efis_before;
+
+        EXPECT_EQ(initSerial(port, discovery, clock), c.result) << c.id;
+        EXPECT_EQ(return_efis(discovery), c.efis) << c.id;
+        EXPECT_EQ(clock.total_slept(), Millis(2000) * c.probed) << c.id;
+        const bool found = c.result >= kFirstComPort && c.result <= kLastComPort;
+        EXPECT_EQ(port.is_open(), found) << c.id;
+        for (std::size_t i = 0; i < c.panel_count; ++i) {
+            EXPECT_EQ(test::port_is_held(devices.pty(i).path()), c.panels[i].port == c.result)
+                << c.id << ": only the panel's port stays open, COM" << c.panels[i].port;
+        }
+    }
+}
+
+TEST(Discovery, ProbeIsThePresenceRequestAtTheLinkSpeed)
+{
+    test::PortFolder folder;
+    constexpr FakePanel kPanel[] = {{3, "901;956;"}};
+    Devices devices(folder, kPanel);
+    ASSERT_TRUE(devices.ok());
+    ProbeClock clock(devices);
+    PanelPort port;
+    Discovery discovery;
+    ASSERT_EQ(initSerial(port, discovery, clock), 3);
+
+    termios line{};
+    ASSERT_EQ(tcgetattr(devices.pty(0).slave(), &line), 0);
+    EXPECT_EQ(cfgetospeed(&line), static_cast<speed_t>(B9600));
+    // The port found is the panel port for everyone from now on.
+    port.send("S250,");
+    EXPECT_EQ(port.closeSerial(), 0);
+    EXPECT_EQ(devices.wait_received(0, "<,"), "C,S250,<,");
+    EXPECT_FALSE(test::port_is_held(devices.pty(0).path()));
+}
+
+TEST(Discovery, NothingButAbsentNumbersCostsNoTime)
+{
+    test::PortFolder folder;
+    ASSERT_TRUE(folder.link(1, "/dev/null"));
+    ASSERT_TRUE(folder.link(2, folder.entry(2) + "-missing"));
+    Devices devices(folder, {});
+    ProbeClock clock(devices);
+    PanelPort port;
+    Discovery discovery;
+    EXPECT_EQ(initSerial(port, discovery, clock), kNothingFound);
+    EXPECT_EQ(clock.total_slept(), Millis(0));
+}
+
+}  // namespace
+}  // namespace skarveld
