@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/message_builder.h"
+#include "sim/recording_registrar.h"
+#include "sim/registration.h"
+#include "sim/sim_link.h"
+
+namespace skarveld {
+namespace {
+
+namespace sc = simconnect;
+using test::Bytes;
+using test::RecordingRegistrar;
+
+// A SimConnect library inside the test: plain functions with the ABI's
+// signatures, recording what the link hands them and failing on request.
+struct FakeSim {
+    int open_failures = 0;  // the next N opens fail
+    bool open_without_handle = false;
+    int dispatch_failures = 0;  // the next N dispatch calls fail
+    std::vector<Bytes> pending;  // delivered by the next dispatch call
+    void (*during_dispatch)() = nullptr;
+
+    std::vector<std::string> log;
+    RecordingRegistrar registrations;
+    struct Transmit {
+        sc::DWORD object, event, data, group, flags;
+    };
+    std::vector<Transmit> transmits;
+    struct Write {
+        sc::DWORD definition, object, flags, count, size;
+        float value;
+    };
+    std::vector<Write> writes;
+
+    std::uintptr_t next_handle = 0x100;
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+};
+FakeSim* fake = nullptr;
+
+// Counts calls that run while another call is still inside the library.
+class Inside {
+public:
+    Inside()
+    {
+        if (fake->inside.fetch_add(1) != 0) {
+            ++fake->overlaps;
+        }
+        std::this_thread::yield();
+    }
+    ~Inside() { fake->inside.fetch_sub(1); }
+};
+
+std::string handle_text(sc::HANDLE handle) { return std::to_string(reinterpret_cast<std::uintptr_t>(handle)); }
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeOpen(sc::HANDLE* out, sc::LPCSTR name, sc::HWND window, sc::DWORD user_event,
+                                              sc::HANDLE event_handle, sc::DWORD config_index)
+{
+    Inside inside;
+    fake->log.push_back(std::string("Open ") + name + (window == nullptr ? " nowindow" : " window") + " " +
+                        std::to_string(user_event) + (event_handle == nullptr ? " noevent " : " event ") +
+                        std::to_string(config_index));
+    if (fake->open_failures > 0) {
+        --fake->open_failures;
+        return sc::kResultFail;
+    }
+    *out = fake->open_without_handle ? nullptr : reinterpret_cast<sc::HANDLE>(fake->next_handle++);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeClose(sc::HANDLE handle)
+{
+    Inside inside;
+    fake->log.push_back("Close " + handle_text(handle));
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeCallDispatch(sc::HANDLE, sc::DispatchProc proc, void* context)
+{
+    Inside inside;
+    fake->log.push_back("CallDispatch");
+    if (fake->dispatch_failures > 0) {
+        --fake->dispatch_failures;
+        return sc::kResultFail;
+    }
+    std::vector<Bytes> messages;
+    messages.swap(fake->pending);
+    for (Bytes& message : messages) {
+        proc(reinterpret_cast<sc::SIMCONNECT_RECV*>(message.data()), static_cast<sc::DWORD>(message.size()), context);
+    }
+    if (fake->during_dispatch != nullptr) {
+        fake->during_dispatch();
+    }
+    fake->log.push_back("CallDispatch end");
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeSubscribe(sc::HANDLE, sc::DWORD event, const char* name)
+{
+    Inside inside;
+    fake->registrations.subscribe_to_system_event(event, name);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeAddToDataDefinition(sc::HANDLE, sc::DWORD definition, const char* name,
+                                                             const char* unit, sc::SIMCONNECT_DATATYPE type,
+                                                             float epsilon, sc::DWORD datum)
+{
+    Inside inside;
+    fake->registrations.add_to_data_definition(definition, name, unit, type, epsilon, datum);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeRequestData(sc::HANDLE, sc::DWORD request, sc::DWORD definition,
+                                                     sc::DWORD object, sc::SIMCONNECT_PERIOD period, sc::DWORD flags,
+                                                     sc::DWORD origin, sc::DWORD interval, sc::DWORD limit)
+{
+    Inside inside;
+    fake->registrations.request_data_on_sim_object(request, definition, object, period, flags, origin, interval,
+                                                   limit);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeGroupPriority(sc::HANDLE, sc::DWORD group, sc::DWORD priority)
+{
+    Inside inside;
+    fake->registrations.set_notification_group_priority(group, priority);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeMapArea(sc::HANDLE, const char* name, sc::DWORD area)
+{
+    Inside inside;
+    fake->registrations.map_client_data_name_to_id(name, area);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeAddToAreaDefinition(sc::HANDLE, sc::DWORD definition, sc::DWORD offset,
+                                                             sc::DWORD size, float epsilon, sc::DWORD datum)
+{
+    Inside inside;
+    fake->registrations.add_to_client_data_definition(definition, offset, size, epsilon, datum);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeCreateArea(sc::HANDLE, sc::DWORD area, sc::DWORD size, sc::DWORD flags)
+{
+    Inside inside;
+    fake->registrations.create_client_data(area, size, flags);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeRequestArea(sc::HANDLE, sc::DWORD area, sc::DWORD request,
+                                                     sc::DWORD definition, sc::SIMCONNECT_CLIENT_DATA_PERIOD period,
+                                                     sc::DWORD flags, sc::DWORD origin, sc::DWORD interval,
+                                                     sc::DWORD limit)
+{
+    Inside inside;
+    fake->registrations.request_client_data(area, request, definition, period, flags, origin, interval, limit);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeMapEvent(sc::HANDLE, sc::DWORD event, const char* name)
+{
+    Inside inside;
+    fake->registrations.map_client_event_to_sim_event(event, name);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeAddToGroup(sc::HANDLE, sc::DWORD group, sc::DWORD event, sc::BOOL maskable)
+{
+    Inside inside;
+    fake->registrations.add_client_event_to_notification_group(group, event, maskable);
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeTransmit(sc::HANDLE, sc::DWORD object, sc::DWORD event, sc::DWORD data,
+                                                  sc::DWORD group, sc::DWORD flags)
+{
+    Inside inside;
+    fake->transmits.push_back({object, event, data, group, flags});
+    return sc::kResultOk;
+}
+
+sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeSetData(sc::HANDLE, sc::DWORD definition, sc::DWORD object, sc::DWORD flags,
+                                                 sc::DWORD count, sc::DWORD size, void* data)
+{
+    Inside inside;
+    float value = 0.0f;
+    if (size == sizeof value) {
+        std::memcpy(&value, data, sizeof value);
+    }
+    fake->writes.push_back({definition, object, flags, count, size, value});
+    return sc::kResultOk;
+}
+
+SimConnectApi fake_api()
+{
+    SimConnectApi api;
+    api.Open = &FakeOpen;
+    api.Close = &FakeClose;
+    api.CallDispatch = &FakeCallDispatch;
+    api.SubscribeToSystemEvent = &FakeSubscribe;
+    api.AddToDataDefinition = &FakeAddToDataDefinition;
+    api.RequestDataOnSimObject = &FakeRequestData;
+    api.SetNotificationGroupPriority = &FakeGroupPriority;
+    api.MapClientDataNameToID = &FakeMapArea;
+    api.AddToClientDataDefinition = &FakeAddToAreaDefinition;
+    api.CreateClientData = &FakeCreateArea;
+    api.RequestClientData = &FakeRequestArea;
+    api.MapClientEventToSimEvent = &FakeMapEvent;
+    api.AddClientEventToNotificationGroup = &FakeAddToGroup;
+    api.TransmitClientEvent = &FakeTransmit;
+    api.SetDataOnSimObject = &FakeSetData;
+    return api;
+}
+
+class SimLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fake = &sim;
+        ASSERT_TRUE(link.attach(fake_api()));
+    }
+    void TearDown() override
+    {
+        link.close();
+        fake = nullptr;
+    }
+
+    FakeSim sim;
+    SimLink link;
+};
+
+// What a profile's dispatch function receives.
+struct Received {
+    std::vector<SimMessageKind> kinds;
+    std::vector<std::uint32_t> ids;
+    SimLink* link = nullptr;
+};
+
+void receive(const SimMessage& message, void* context)
+{
+    auto* received = static_cast<Received*>(context);
+    received->kinds.push_back(message.dwID);
+    received->ids.push_back(message.dwID == SimMessageKind::Event ? message.uEventID : message.dwRequestID);
+}
+
+TEST(SimLinkAttach, RefusesAnIncompleteFunctionSet)
+{
+    SimConnectApi api = fake_api();
+    api.SetDataOnSimObject = nullptr;
+    SimLink link;
+    EXPECT_FALSE(link.attach(api));
+}
+
+TEST(SimLinkLibrary, MissingLibraryMeansNotRunning)
+{
+    SimLink link("/nonexistent/folder/libSimConnect.so");
+    EXPECT_EQ(link.open(), SimStatus::NotRunning);
+    EXPECT_FALSE(link.connected());
+    EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Disconnected);
+    link.transmit(201, 1);
+    link.set_float(54, 1.0f);
+    register_all(link);
+}
+
+TEST_F(SimLinkTest, OpensAsBrindlecoveWithoutWindowOrEvent)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    EXPECT_TRUE(link.connected());
+    ASSERT_EQ(sim.log.size(), 1u);
+    EXPECT_EQ(sim.log[0], "Open Brindlecove nowindow 0 noevent 0");
+}
+
+// Counted fault injection: the open fails N times, then the link connects.
+TEST_F(SimLinkTest, RefusedOpensMeanNotRunningUntilOneSucceeds)
+{
+    for (int failures = 1; failures <= 3; ++failures) {
+        link.close();
+        sim.open_failures = failures;
+        for (int attempt = 0; attempt < failures; ++attempt) {
+            EXPECT_EQ(link.open(), SimStatus::NotRunning) << failures << " failures, attempt " << attempt;
+            EXPECT_FALSE(link.connected()) << failures << " failures, attempt " << attempt;
+        }
+        EXPECT_EQ(link.open(), SimStatus::Ok) << failures << " failures";
+        EXPECT_TRUE(link.connected()) << failures << " failures";
+    }
+    sim.open_without_handle = true;
+    EXPECT_EQ(link.open(), SimStatus::NotRunning) << "success without a handle";
+}
+
+TEST_F(SimLinkTest, ReopenClosesThePreviousConnection)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    ASSERT_EQ(sim.log.size(), 3u);
+    EXPECT_EQ(sim.log[1], "Close 256");
+    link.close();
+    link.close();
+    EXPECT_EQ(sim.log.back(), "Close 257");
+    EXPECT_EQ(sim.log.size(), 4u);
+}
+
+TEST_F(SimLinkTest, TransmitAddressesTheUserAircraftAtHighestPriority)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    link.transmit(203, 5);
+    link.transmit(345, -5);
+    ASSERT_EQ(sim.transmits.size(), 2u);
+    const FakeSim::Transmit& first = sim.transmits[0];
+    EXPECT_EQ(first.object, 0u);
+    EXPECT_EQ(first.event, 203u);
+    EXPECT_EQ(first.data, 5u);
+    EXPECT_EQ(first.group, 1u) << "SIMCONNECT_GROUP_PRIORITY_HIGHEST";
+    EXPECT_EQ(first.flags, 0x10u) << "SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY";
+    EXPECT_EQ(sim.transmits[1].data, 0xFFFFFFFBu) << "two's complement of -5";
+}
+
+TEST_F(SimLinkTest, SetFloatWritesOneFourByteValue)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    link.set_float(57, 12000.0f);
+    ASSERT_EQ(sim.writes.size(), 1u);
+    const FakeSim::Write& write = sim.writes[0];
+    EXPECT_EQ(write.definition, 57u);
+    EXPECT_EQ(write.object, 0u);
+    EXPECT_EQ(write.flags, 0u);
+    EXPECT_EQ(write.count, 0u);
+    EXPECT_EQ(write.size, 4u);
+    EXPECT_EQ(write.value, 12000.0f);
+}
+
+TEST_F(SimLinkTest, NothingReachesTheLibraryWithoutAConnection)
+{
+    link.transmit(201, 1);
+    link.set_float(54, 90.0f);
+    register_all(link);
+    EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Disconnected);
+    EXPECT_TRUE(sim.transmits.empty());
+    EXPECT_TRUE(sim.writes.empty());
+    EXPECT_TRUE(sim.registrations.calls.empty());
+    EXPECT_TRUE(sim.log.empty());
+}
+
+// The library sees exactly the calls the registration makes, argument for argument.
+TEST_F(SimLinkTest, RegistrationPassesThroughUnchanged)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    register_all(link);
+    RecordingRegistrar direct;
+    register_all(direct);
+    ASSERT_EQ(sim.registrations.calls.size(), direct.calls.size());
+    for (std::size_t i = 0; i < direct.calls.size(); ++i) {
+        const auto& seen = sim.registrations.calls[i];
+        EXPECT_EQ(seen.fn, direct.calls[i].fn) << "call " << i;
+        EXPECT_EQ(seen.args, direct.calls[i].args) << "call " << i;
+        EXPECT_EQ(seen.texts, direct.calls[i].texts) << "call " << i;
+        EXPECT_EQ(seen.epsilon, direct.calls[i].epsilon) << "call " << i;
+    }
+}
+
+TEST_F(SimLinkTest, DispatchDeliversWellFormedMessagesAndSkipsTheRest)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    sim.pending = {
+        test::event_message(240),
+        test::truncated(test::event_message(251), 20),
+        test::client_data_message(119, 1.0),
+        test::with_define_count(test::float_data_message(54, 54, 90.0f), 9),
+        test::float_data_message(54, 54, 90.0f),
+        test::sized(test::header(1)),
+        test::quit_message(),
+    };
+    Received received;
+    EXPECT_EQ(link.dispatch(&receive, &received), SimStatus::Ok);
+    EXPECT_EQ(received.kinds, (std::vector<SimMessageKind>{SimMessageKind::Event, SimMessageKind::ClientData,
+                                                           SimMessageKind::ObjectData, SimMessageKind::Quit}));
+    EXPECT_EQ(received.ids, (std::vector<std::uint32_t>{240, 119, 54, 0}));
+    EXPECT_TRUE(link.connected());
+}
+
+// A simulator that vanished without QUIT: the dispatch fails, the link
+// closes, and the next open starts afresh.
+TEST_F(SimLinkTest, FailedDispatchDisconnectsAndReopenRecovers)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    sim.dispatch_failures = 1;
+    EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Disconnected);
+    EXPECT_FALSE(link.connected());
+    EXPECT_EQ(sim.log.back(), "Close 256");
+    link.transmit(201, 0);
+    EXPECT_TRUE(sim.transmits.empty());
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    Received received;
+    sim.pending = {test::event_message(1)};
+    EXPECT_EQ(link.dispatch(&receive, &received), SimStatus::Ok);
+    EXPECT_EQ(received.ids, std::vector<std::uint32_t>{1});
+}
+
+// Profiles transmit from inside their dispatch function, on the thread
+// that holds the link for the dispatch call.
+void transmit_on_event(const SimMessage& message, void* context)
+{
+    auto* received = static_cast<Received*>(context);
+    if (message.dwID == SimMessageKind::Event) {
+        received->link->transmit(264, 0);
+        received->link->transmit(265, 0);
+    }
+}
+
+TEST_F(SimLinkTest, TransmitFromInsideTheDispatchCallback)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    sim.pending = {test::event_message(240)};
+    Received received;
+    received.link = &link;
+    EXPECT_EQ(link.dispatch(&transmit_on_event, &received), SimStatus::Ok);
+    ASSERT_EQ(sim.transmits.size(), 2u);
+    EXPECT_EQ(sim.transmits[0].event, 264u);
+    EXPECT_EQ(sim.transmits[1].event, 265u);
+}
+
+void close_on_quit(const SimMessage& message, void* context)
+{
+    if (message.dwID == SimMessageKind::Quit) {
+        static_cast<Received*>(context)->link->close();
+    }
+}
+
+TEST_F(SimLinkTest, CloseInsideTheCallbackWaitsForTheDispatchToReturn)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    sim.pending = {test::quit_message()};
+    Received received;
+    received.link = &link;
+    EXPECT_EQ(link.dispatch(&close_on_quit, &received), SimStatus::Ok);
+    EXPECT_FALSE(link.connected());
+    ASSERT_GE(sim.log.size(), 2u);
+    EXPECT_EQ(sim.log[sim.log.size() - 2], "CallDispatch end");
+    EXPECT_EQ(sim.log.back(), "Close 256");
+}
+
+// The window thread transmits while the worker pumps and writes: no two
+// calls may be inside the library at once.
+TEST_F(SimLinkTest, CallsFromTwoThreadsNeverOverlap)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    constexpr int kRounds = 2000;
+    std::thread window([this] {
+        for (int i = 0; i < kRounds; ++i) {
+            link.transmit(201, i);
+        }
+    });
+    for (int i = 0; i < kRounds; ++i) {
+        link.dispatch(&receive, nullptr);
+        link.set_float(54, static_cast<float>(i));
+    }
+    window.join();
+    EXPECT_EQ(sim.overlaps.load(), 0);
+    EXPECT_EQ(sim.transmits.size(), static_cast<std::size_t>(kRounds));
+    EXPECT_EQ(sim.writes.size(), static_cast<std::size_t>(kRounds));
+}
+
+}  // namespace
+}  // namespace skarveld
