@@ -16,12 +16,18 @@ if [[ ! -x $EMU || ! -f $PANELCTL ]]; then
 fi
 
 if [[ -z ${SKARVELD_DISCOVERY_NAMESPACE:-} ]]; then
+    if ! unshare -m --propagation private true; then
+        echo "FAIL discovery-namespace"
+        exit 1
+    fi
     export SKARVELD_DISCOVERY_NAMESPACE=1
-    exec unshare -m --propagation private bash "${BASH_SOURCE[0]}" "$@" ||
-        { echo "FAIL discovery-namespace"; exit 1; }
+    exec unshare -m --propagation private bash "${BASH_SOURCE[0]}" "$@"
 fi
 for line in /dev/ttyS*; do
-    [[ -e $line ]] && mount --bind /dev/null "$line"
+    if [[ -e $line ]] && ! mount --bind /dev/null "$line"; then
+        echo "FAIL discovery-mask-serial-lines"
+        exit 1
+    fi
 done
 
 wine_env
@@ -89,10 +95,25 @@ unmap_ports() {
     rm -f "$WINEPREFIX"/dosdevices/com[0-9]*
 }
 
-run_panelctl() {
-    timeout 120 "$WINE" "$PANELCTL" "$@" 2>/dev/null | tr -d '\r'
+# try_panel NUMBER EMULATOR-OPTIONS... -- PANELCTL-ARGUMENTS...: runs
+# panelctl.exe against a virtual panel mapped as COM<NUMBER>, with what it
+# printed in $out (empty when the panel could not be mapped).
+try_panel() {
+    local number=$1 options=()
+    shift
+    while [[ $# -gt 0 && $1 != -- ]]; do
+        options+=("$1")
+        shift
+    done
+    shift
+    out=
+    if start_panel "$number" "${options[@]}"; then
+        out=$(timeout 120 "$WINE" "$PANELCTL" "$@" 2>/dev/null | tr -d '\r')
+    fi
+    stop_emulator
 }
 
+failures=0
 check() {
     local name=$1
     shift
@@ -100,6 +121,7 @@ check() {
         echo "PASS $name"
     else
         echo "FAIL $name"
+        failures=$((failures + 1))
     fi
 }
 
@@ -116,37 +138,20 @@ T,
 expected_state='SPD=250* HDG=275 ALT=12000* V/S=-1200 lamps=AP1,A/THR efis=- baro=off released'
 
 # The panel with its EFIS attached, driven with a short display sequence.
-if start_panel 3 --efis attached; then
-    out=$(run_panelctl speed=250 heading=275 altitude=12000 vs=-1200 spd-dot=1 alt-dot=1 ap1=1 athr=1)
-    stop_emulator
-    check discovery-finds-com3-efis-attached test "$out" = "port 3 efis 1"
-    check discovery-display-commands-received test "$(cat "$work/log.txt")" = "$expected_log"
-    check discovery-display-state test "$(tail -n 1 "$work/state.txt")" = "$expected_state"
-else
-    stop_emulator
-    echo "FAIL discovery-finds-com3-efis-attached"
-fi
+try_panel 3 --efis attached -- speed=250 heading=275 altitude=12000 vs=-1200 spd-dot=1 alt-dot=1 ap1=1 athr=1
+check discovery-finds-com3-efis-attached test "$out" = "port 3 efis 1"
+check discovery-display-commands-received test "$(cat "$work/log.txt")" = "$expected_log"
+check discovery-display-state test "$(tail -n 1 "$work/state.txt")" = "$expected_state"
 
 # A two-digit port number, with the EFIS detached.
-if start_panel 12 --efis detached; then
-    out=$(run_panelctl)
-    stop_emulator
-    check discovery-finds-com12-efis-detached test "$out" = "port 12 efis 0"
-else
-    stop_emulator
-    echo "FAIL discovery-finds-com12-efis-detached"
-fi
+try_panel 12 --efis detached --
+check discovery-finds-com12-efis-detached test "$out" = "port 12 efis 0"
 
 # A panel with newer firmware is reported, never driven.
-if start_panel 5 --firmware newer --code 950; then
-    out=$(run_panelctl speed=250)
-    stop_emulator
-    check discovery-newer-firmware-600 test "$out" = "result 600"
-    check discovery-newer-firmware-not-driven test "$(cat "$work/log.txt")" = "C,"
-else
-    stop_emulator
-    echo "FAIL discovery-newer-firmware-600"
-fi
+try_panel 5 --firmware newer --code 950 -- speed=250
+check discovery-newer-firmware-600 test "$out" = "result 600"
+check discovery-newer-firmware-not-driven test "$(cat "$work/log.txt")" = "C,"
 
 check discovery-panel-link-removed test ! -e "$work/panel"
 unmap_ports
+((failures == 0))
