@@ -20,7 +20,7 @@ void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DW
 {
     const auto* target = static_cast<const DispatchTarget*>(pContext);
     SimMessage message;
-    if (decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
+    if (target->fn != nullptr && decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
         target->fn(message, target->context);
     }
 }

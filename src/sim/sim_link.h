@@ -38,7 +38,8 @@ public:
     bool attach(const SimConnectApi& api);
 
     // Opens a new connection as client "Brindlecove", closing any previous
-    // one first. Registration is the caller's next step (register_all).
+    // one first; not from inside a dispatch callback. Registration is the
+    // caller's next step (register_all).
     SimStatus open();
     // Ends the connection. Inside a dispatch callback it takes effect when
     // the dispatch call returns.
