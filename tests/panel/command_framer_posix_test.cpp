@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "command_framer.h"
-#include "panel_vocabulary.h"
+#include "vellbox-emu/command_framer.h"
+#include "vellbox-emu/panel_vocabulary.h"
 
 namespace skarveld::emu {
 namespace {

@@ -12,7 +12,7 @@
 #include "hardware/panel_port.h"
 #include "panel_paced_clock.h"
 #include "support/temp_dir.h"
-#include "virtual_panel.h"
+#include "vellbox-emu/virtual_panel.h"
 
 namespace skarveld::emu {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "knob_turn.h"
-#include "panel_vocabulary.h"
+#include "vellbox-emu/knob_turn.h"
+#include "vellbox-emu/panel_vocabulary.h"
 
 namespace skarveld::emu {
 namespace {

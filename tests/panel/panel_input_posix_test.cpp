@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "panel_input.h"
+#include "vellbox-emu/panel_input.h"
 #include "support/temp_dir.h"
 
 namespace skarveld::emu {

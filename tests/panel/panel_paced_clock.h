@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/fake_clock.h"
-#include "virtual_panel.h"
+#include "vellbox-emu/virtual_panel.h"
 
 namespace skarveld::test {
 

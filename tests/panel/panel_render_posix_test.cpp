@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "panel_render.h"
-#include "panel_vocabulary.h"
-#include "seven_segment.h"
+#include "vellbox-emu/panel_render.h"
+#include "vellbox-emu/panel_vocabulary.h"
+#include "vellbox-emu/seven_segment.h"
 
 namespace skarveld::emu {
 namespace {

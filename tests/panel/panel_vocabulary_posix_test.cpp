@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "panel_render.h"
-#include "panel_vocabulary.h"
+#include "vellbox-emu/panel_render.h"
+#include "vellbox-emu/panel_vocabulary.h"
 
 namespace skarveld::emu {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "host_end.h"
 #include "support/temp_dir.h"
-#include "virtual_panel.h"
+#include "vellbox-emu/virtual_panel.h"
 
 namespace skarveld::emu {
 namespace {
