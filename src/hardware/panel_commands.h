@@ -3,10 +3,12 @@
 
 namespace skarveld {
 
-// Every command the panel understands, one function per command. Valued
-// commands format "<letter><argument>," into the buffer width the panel
-// expects; an argument wider than that width is saturated to the nearest
-// value that fits (see panel_command_format.h).
+// Every command the panel understands, one function per command, each sent
+// as one write. Valued commands send "<letter><argument>," with the argument
+// in decimal within the width the protocol gives it (3 characters for speed,
+// 5 for altitude, ...); an argument wider than its width is saturated to the
+// nearest value that fits, so the command keeps its comma and the panel shows
+// the closest value it can.
 
 // The panel release command, sent by PanelPort::closeSerial before the port closes.
 inline constexpr char kReleaseCommand[] = "<,";
