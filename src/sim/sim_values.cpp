@@ -21,6 +21,11 @@ std::int32_t truncate_to_int(double value)
     return static_cast<std::int32_t>(value);
 }
 
+std::int32_t round_to_int(double value)
+{
+    return truncate_to_int(std::round(value));
+}
+
 float narrow_to_float(double value)
 {
     constexpr double kMax = std::numeric_limits<float>::max();
