@@ -3,21 +3,22 @@
 // its scenario comes from the file named by SIMDOUBLE_SCENARIO (the default
 // Airbus in real time without it), and its calls go to the file named by
 // SIMDOUBLE_RECORD.
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <type_traits>
 
+#include "simdouble/library_scenario.h"
 #include "simdouble/simconnect_double.h"
 
 namespace {
 
 namespace sc = skarveld::simconnect;
 using skarveld::Millis;
+using skarveld::simdouble::library_scenario;
 using skarveld::simdouble::Recorder;
-using skarveld::simdouble::Scenario;
 using skarveld::simdouble::SimConnectDouble;
 
 class SteadyClock final : public skarveld::Clock {
@@ -35,30 +36,12 @@ std::string environment(const char* name)
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// A scenario that cannot be read leaves the simulator absent, so a broken
-// test setup shows as "no simulator" and in the record, not as a default run.
-Scenario scenario_from_environment(Recorder& recorder)
-{
-    Scenario scenario;
-    const std::string path = environment("SIMDOUBLE_SCENARIO");
-    if (path.empty()) {
-        return scenario;
-    }
-    if (const auto error = skarveld::simdouble::load_scenario(path, scenario)) {
-        const std::string note =
-            "# scenario " + path + " line " + std::to_string(error->line) + ": " + error->message;
-        std::fprintf(stderr, "simdouble: %s\n", note.c_str());
-        recorder.add(note);
-        scenario = Scenario{};
-        scenario.simulator_running = false;
-    }
-    return scenario;
-}
-
 // Calls from the bridge's two threads, and calls made from inside the
 // dispatch callback, all go through this one recursive lock.
 struct Library {
-    Library() : recorder(environment("SIMDOUBLE_RECORD"), false), sim(scenario_from_environment(recorder), clock, recorder)
+    Library()
+        : recorder(environment("SIMDOUBLE_RECORD"), false),
+          sim(library_scenario(environment("SIMDOUBLE_SCENARIO"), recorder), clock, recorder)
     {
     }
     std::recursive_mutex mutex;
