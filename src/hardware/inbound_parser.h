@@ -41,6 +41,15 @@ struct InboundParser {
     int baro_initial_brute = 0;
 };
 
+// The firmware build date (yyyymmdd) arrives as a message code in this range.
+inline constexpr int kFirstBuildDate = 20230000;
+inline constexpr int kLastBuildDate = 30000000;
+
+constexpr bool is_build_date(int code)
+{
+    return code >= kFirstBuildDate && code <= kLastBuildDate;
+}
+
 // Reads what the panel sent into `recvstr` and appends it to `inDataBuffer`.
 void Indata(InboundParser& parser, PanelPort& port);
 // The same for a chunk already received, taken as one read delivers it: at

@@ -204,6 +204,11 @@ TEST(Process, BuildDateIsRemovedAsItsCode)
     EXPECT_EQ(pass(parser, "20241117;"), 20241117);
     EXPECT_EQ(parser.inCase, 20241117);
     EXPECT_EQ(parser.LLH, 777);
+    EXPECT_TRUE(is_build_date(parser.inCase));
+    EXPECT_TRUE(is_build_date(20230000));
+    EXPECT_TRUE(is_build_date(30000000));
+    EXPECT_FALSE(is_build_date(30000001));
+    EXPECT_FALSE(is_build_date(20229999));
 }
 
 TEST(Process, RemovalTakesOnlyTheExposedMessage)

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "hardware/inbound_parser.h"
 #include "hardware/panel_port.h"
 #include "hardware/serial_port.h"
 #include "pty_support.h"
@@ -133,6 +134,26 @@ TEST_F(SerialPortTest, PanelPortSendsReceivesAndReleases)
     EXPECT_EQ(port.closeSerial(), 0);
     EXPECT_EQ(pty.read_from_port(1, std::chrono::milliseconds(50)), "") << "a closed port sends nothing";
     EXPECT_FALSE(test::port_is_held(pty.path()));
+}
+
+TEST_F(SerialPortTest, IndataTakesThePanelsMessagesFromThePort)
+{
+    PanelPort port;
+    port.replace(OpenPort(3));
+    InboundParser parser;
+    Indata(parser, port);
+    EXPECT_STREQ(parser.recvstr, "");
+    pty.write_to_port("13,250;3;");
+    ASSERT_TRUE(pty.wait_at_port(9));
+    Indata(parser, port);
+    EXPECT_STREQ(parser.recvstr, "13,250;3;");
+    process(parser);
+    EXPECT_EQ(remove_current_message(parser), 13);
+    EXPECT_EQ(parser.SPD_value, 250.0f);
+    Indata(parser, port);
+    EXPECT_STREQ(parser.recvstr, "") << "the chunk is this pass's read only";
+    process(parser);
+    EXPECT_EQ(remove_current_message(parser), 3);
 }
 
 // One thread sends and reads without pause while another closes and reopens
