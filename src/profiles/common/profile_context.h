@@ -31,6 +31,9 @@ struct ProfileStates {
     FlybywireState flybywire;
     FenixState fenix;
     InibuildsState inibuilds;
+    // The simulator worker's build-information check; the FlyByWire profile
+    // picks its variant from it.
+    int FBW_ver_dev = 0;  // 1 when the installed FlyByWire A320 is not a stable release
 };
 
 // Everything a profile's set-up, loop, dispatch and display pass may use; the

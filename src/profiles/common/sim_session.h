@@ -1,0 +1,16 @@
+#pragma once
+#include "profiles/common/profile_context.h"
+
+namespace skarveld {
+
+// The simulator quit (or vanished): the panel is blanked and the connection
+// state returns to its start, so the simulator worker reconnects and the
+// profile is chosen again from fresh data. Every profile quits this way.
+void handle_quit(ProfileContext& context);
+
+// A "SimStart": the first one after a quit begins a new simulator run, so
+// the identification, the missing-module prompt and the module's presence
+// answer start over. True for that first one; each profile then does its own.
+bool handle_first_sim_start(ProfileContext& context);
+
+}  // namespace skarveld
