@@ -1,0 +1,120 @@
+#include <cstdint>
+#include <iterator>
+
+#include "profiles/default/stock_input.h"
+#include "sim/sim_values.h"
+
+namespace skarveld {
+namespace {
+
+constexpr std::uint32_t kBaroMode = 440;      // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROMODE"
+constexpr std::uint32_t kBaroSelector = 441;  // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR"
+constexpr std::uint32_t kBaroSet = 444;       // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET"
+
+constexpr int kStandardPressure = 2;  // baro mode
+constexpr double kHpaPerInHg = 33.86389;
+// Baro values above this are inHg times 100, below it hPa.
+constexpr float kLowestInHgValue = 2000.0f;
+
+struct Event {
+    std::uint32_t event;
+    std::int32_t data;
+};
+
+// What EXPED works as, by its setting: EXPED, FD, LS; as the take-off
+// configuration it does nothing here.
+constexpr Event kExpedFunctions[] = {
+    {256, 0},  // "AP_ATT_HOLD"
+    {322, 1},  // "TOGGLE_FLIGHT_DIRECTOR"
+    {323, 0},  // "Halcyonwerk-lvar_access.LS"
+};
+
+// The five EFIS options, in the order the module is told about them.
+struct EfisOption {
+    int code;
+    std::uint32_t event;
+    int StockState::*state;
+};
+
+constexpr EfisOption kEfisOptions[] = {
+    {64, 467, &StockState::STOCK_EFIS_CSTR},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_CSTR"
+    {66, 470, &StockState::STOCK_EFIS_VORD},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_VORD"
+    {65, 468, &StockState::STOCK_EFIS_WPT},   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_WPT"
+    {67, 471, &StockState::STOCK_EFIS_NDB},   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDB"
+    {68, 469, &StockState::STOCK_EFIS_ARPT},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_ARPT"
+};
+
+// The module's baro values are floats; the panel shows them truncated.
+int baro_mode(const StockState& stock)
+{
+    return truncate_to_int(stock.STOCK_EFIS_BARO_STD);
+}
+
+// The module takes hPa times 16.
+std::int32_t baro_data(float baro_value)
+{
+    const double hpa = baro_value > kLowestInHgValue ? baro_value / 100.0 * kHpaPerInHg : baro_value;
+    return truncate_to_int(hpa * 16.0);
+}
+
+}  // namespace
+
+void stock_exped_button(ProfileContext& context, int code)
+{
+    const int function = context.options.EXPEDSTATUS.load();
+    if (function >= 0 && function < static_cast<int>(std::size(kExpedFunctions))) {
+        const Event& exped = kExpedFunctions[function];
+        context.sim.transmit(exped.event, exped.data);
+    }
+}
+
+// The options exclude each other: pressing the one that is on turns all off,
+// pressing another turns it on and the rest off.
+void stock_efis_option(ProfileContext& context, int code)
+{
+    const StockState& stock = context.states.stock;
+    bool pressed_was_on = false;
+    for (const EfisOption& option : kEfisOptions) {
+        pressed_was_on = pressed_was_on || (option.code == code && stock.*option.state == 1);
+    }
+    for (const EfisOption& option : kEfisOptions) {
+        context.sim.transmit(option.event, option.code == code && !pressed_was_on ? 1 : 0);
+    }
+}
+
+// Pushed leaves standard pressure for QNH and back.
+void stock_baro_pushed(ProfileContext& context, int code)
+{
+    context.sim.transmit(kBaroMode, baro_mode(context.states.stock) == 0 ? 1 : 0);
+}
+
+// Both directions carry the new setting; at standard pressure there is none.
+void stock_baro_knob(ProfileContext& context, int code)
+{
+    if (baro_mode(context.states.stock) == kStandardPressure) {
+        return;
+    }
+    context.sim.transmit(kBaroSet, baro_data(context.parser.baro_value));
+}
+
+// 94 inHg, 95 hPa.
+void stock_baro_unit_report(ProfileContext& context, int code)
+{
+    const int unit = code - 94;
+    if (truncate_to_int(context.states.stock.STOCK_EFIS_BARO_HGHPA) != unit) {
+        context.sim.transmit(kBaroSelector, unit);
+    }
+}
+
+// 98: the switch stands at 100 ft, 99: at 1000 ft.
+void stock_alt_increment_report(ProfileContext& context, int code)
+{
+    const int increment = context.states.stock.ALTINC_STOCK;
+    if (code == 98 && increment == 1000) {
+        context.sim.transmit(253, 0);  // "Halcyonwerk-lvar_access.apinc100"
+    } else if (code == 99 && increment == 100) {
+        context.sim.transmit(254, 0);  // "Halcyonwerk-lvar_access.apinc1000"
+    }
+}
+
+}  // namespace skarveld

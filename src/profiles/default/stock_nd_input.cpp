@@ -1,0 +1,115 @@
+#include <cstdint>
+
+#include "profiles/default/stock_input.h"
+
+namespace skarveld {
+namespace {
+
+constexpr std::uint32_t kNdMode = 472;   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"
+constexpr std::uint32_t kNdRange = 473;  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDRANGE"
+
+// The LVFR A330's ND ranges start four steps further up the module's scale;
+// its sixth mode position selects a range instead of a mode.
+constexpr int kA330RangeOffset = 4;
+constexpr int kA330SixthPositionRange = 3;
+constexpr int kFifthMode = 4;
+
+// One NAVAID selector, on the first officer's side (ECAM) and the captain's
+// (EFIS).
+struct Navaid {
+    int first_position;  // selector code of position 1
+    int first_report;    // report code of position 1
+    std::uint32_t first_officer_event;
+    std::uint32_t captain_event;
+    int StockState::*first_officer;
+    int StockState::*captain;
+};
+
+constexpr Navaid kNavaids[] = {
+    // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1"
+    {77, 970, 525, 474, &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
+    // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_2"
+    {86, 980, 526, 475, &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
+};
+
+bool on_a330(const ProfileContext& context)
+{
+    return context.id.LVFR_330 == 1;
+}
+
+int range_for(const ProfileContext& context, int position)
+{
+    return on_a330(context) ? position + kA330RangeOffset : position;
+}
+
+// Which sides the panel drives (0 both, 1 captain, 2 first officer); a
+// report only goes to a side that differs.
+void send_navaid(ProfileContext& context, const Navaid& navaid, int value, bool only_where_different)
+{
+    const int sides = context.options.efis_c_status.load();
+    const StockState& stock = context.states.stock;
+    if (sides != 1 && !(only_where_different && stock.*navaid.first_officer == value)) {
+        context.sim.transmit(navaid.first_officer_event, value);
+    }
+    if (sides != 2 && !(only_where_different && stock.*navaid.captain == value)) {
+        context.sim.transmit(navaid.captain_event, value);
+    }
+}
+
+const Navaid& navaid_of(int code, int Navaid::*first)
+{
+    return code >= kNavaids[1].*first ? kNavaids[1] : kNavaids[0];
+}
+
+}  // namespace
+
+void stock_nd_mode_sixth(ProfileContext& context, int code)
+{
+    if (!on_a330(context)) {
+        context.sim.transmit(kNdMode, kFifthMode);
+        return;
+    }
+    // The range now stays where this position put it until a range
+    // position is chosen again.
+    context.states.stock.A330_range_save = 1;
+    context.sim.transmit(kNdRange, kA330SixthPositionRange);
+}
+
+void stock_nd_range(ProfileContext& context, int code)
+{
+    StockState& stock = context.states.stock;
+    stock.A330_range_save = 0;
+    stock.A330_range = range_for(context, code - 80);
+    context.sim.transmit(kNdRange, stock.A330_range);
+}
+
+void stock_navaid(ProfileContext& context, int code)
+{
+    const Navaid& navaid = navaid_of(code, &Navaid::first_position);
+    send_navaid(context, navaid, code - navaid.first_position, false);
+}
+
+void stock_nd_mode_report(ProfileContext& context, int code)
+{
+    const int mode = code - 950;
+    if (context.states.stock.STOCK_EFIS_NDMODE != mode) {
+        context.sim.transmit(kNdMode, mode);
+    }
+}
+
+void stock_nd_range_report(ProfileContext& context, int code)
+{
+    StockState& stock = context.states.stock;
+    stock.A330_range = range_for(context, code - 960);
+    if (stock.STOCK_EFIS_NDRANGE != stock.A330_range && stock.A330_range_save == 0) {
+        context.sim.transmit(kNdRange, stock.A330_range);
+    }
+}
+
+void stock_navaid_report(ProfileContext& context, int code)
+{
+    const Navaid& navaid = navaid_of(code, &Navaid::first_report);
+    send_navaid(context, navaid, code - navaid.first_report, true);
+}
+
+}  // namespace skarveld

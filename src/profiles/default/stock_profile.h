@@ -1,0 +1,27 @@
+#pragma once
+// The default aircraft's profile: the simulator's own Airbus aircraft and the
+// LVFR aircraft, driven through the simulator's variables and the module.
+#include "profiles/common/profile_context.h"
+#include "sim/sim_message.h"
+
+namespace skarveld {
+
+// Set-up sent to the panel each time the profile is selected: knob limits,
+// windows enabled, labels.
+void stock_init(ProfileContext& context);
+
+// One pass: the panel's pending message, one pump of the simulator link,
+// the 1 ms pause.
+void loop_stock(ProfileContext& context);
+
+// The profile's reaction to one panel input code; codes it does not know
+// change nothing.
+void stock_reaction(ProfileContext& context, int code);
+
+// The profile's simulator message handler.
+void dispatchRoutinestock(const SimMessage& message, ProfileContext& context);
+
+// The display derivation over the profile's state, then nothing else.
+void stock_display(ProfileContext& context);
+
+}  // namespace skarveld
