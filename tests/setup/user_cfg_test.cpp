@@ -96,27 +96,50 @@ TEST(UserCfg, ReadingStopsAtTheSizeLimit)
     EXPECT_EQ(read_installed_packages_path(file).value_or("<none>"), "C:\\early");
 }
 
-// Random files built from the pieces that matter: whatever they hold, the
-// reading ends, and a folder it yields is clean text between quotes.
-TEST(UserCfg, RandomFilesNeverYieldBrokenFolders)
-{
-    const std::string pieces[] = {"InstalledPackagesPath", "NextBoot", "\"", " ", "\t", "\n", "\r\n", "C:\\x",
-                                  std::string(1, '\0'), "\x01", std::string(700, 'a'), "\xC2\xA0", "\xFF"};
-    std::mt19937 random(20241117);
-    TempDir dir;
-    for (int round = 0; round < 200; ++round) {
-        std::string content;
-        const int count = static_cast<int>(random() % 40);
+// Random text built from the pieces that matter: whatever it holds, reading
+// ends, and a folder it yields is clean text from between two quotes.
+class RandomText {
+public:
+    std::string next()
+    {
+        std::string text;
+        const int count = static_cast<int>(random_() % 40);
         for (int i = 0; i < count; ++i) {
-            content += pieces[random() % std::size(pieces)];
+            text += pieces_[random_() % std::size(pieces_)];
         }
-        const std::string file = dir.write("UserCfg.opt", content).string();
-        const std::optional<std::string> got = read_installed_packages_path(file);
-        if (got) {
-            EXPECT_FALSE(got->empty()) << "round " << round;
-            EXPECT_EQ(got->find_first_of(std::string("\n\r\0\x01", 4)), std::string::npos) << "round " << round;
-            EXPECT_LE(got->size(), kUserCfgLineLength) << "round " << round;
+        return text;
+    }
+
+private:
+    const std::string pieces_[13] = {"InstalledPackagesPath", "NextBoot", "\"", " ", "\t", "\n", "\r\n", "C:\\x",
+                                     std::string(1, '\0'), "\x01", std::string(700, 'a'), "\xC2\xA0", "\xFF"};
+    std::mt19937 random_{20241117};
+};
+
+void expect_clean(const std::optional<std::string>& folder, int round)
+{
+    if (folder) {
+        EXPECT_FALSE(folder->empty()) << "round " << round;
+        EXPECT_EQ(folder->find_first_of(std::string("\n\r\0\x01", 4)), std::string::npos) << "round " << round;
+        EXPECT_LE(folder->size(), kUserCfgLineLength) << "round " << round;
+    }
+}
+
+TEST(UserCfg, RandomInputNeverYieldsBrokenFolders)
+{
+    RandomText random;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string line = random.next();
+        const std::optional<std::string> folder = installed_packages_path(line);
+        expect_clean(folder, round);
+        if (folder) {
+            EXPECT_NE(line.find('"'), line.rfind('"')) << "round " << round;
         }
+    }
+    TempDir dir;
+    for (int round = 0; round < 30; ++round) {
+        const std::string file = dir.write("UserCfg.opt", random.next()).string();
+        expect_clean(read_installed_packages_path(file), round);
     }
 }
 
