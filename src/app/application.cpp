@@ -1,0 +1,414 @@
+#include "app/application.h"
+
+#include <utility>
+
+#include "app/download_pages.h"
+#include "app/window_pages.h"
+#include "base/known_folders.h"
+#include "hardware/panel_commands.h"
+#include "setup/discovery.h"
+#include "setup/module_install.h"
+#include "setup/module_removal.h"
+#include "setup/start_page.h"
+
+namespace skarveld {
+namespace {
+
+constexpr int kForceSetUp = 999;
+// Unanswered presence checks that make the hardware worker search again.
+constexpr int kRediscoverNow = 2;
+
+// Controls whose handler runs on a click, besides the settings buttons.
+struct ClickRow {
+    Control control;
+    void (Application::*handler)();
+};
+
+constexpr ClickRow kClickRows[] = {
+    {Control::Install, &Application::Install_Click},
+    {Control::Fileexplorer, &Application::FILEEXPLORER_CLICK},
+    {Control::Steam, &Application::Steam_Click},
+    {Control::WindowsStore, &Application::WindowsStore_Click},
+    {Control::FCU_tab, &Application::FCU_tab_Click},
+    {Control::EFIS_tab, &Application::EFIS_tab_Click},
+};
+
+// The window's own buttons act on the press and on the release.
+struct PressRow {
+    Control control;
+    void (Application::*down)();
+    void (Application::*up)();
+};
+
+constexpr PressRow kPressRows[] = {
+    {Control::Close_button, &Application::Close_Clicked, &Application::Close_Release},
+    {Control::Minimize_button, &Application::Minimize_Click, &Application::Minimize_Release},
+    {Control::Reset, &Application::RESET_DOWN, &Application::RESET_UP},
+};
+
+const PressRow* press_row(Control control)
+{
+    for (const PressRow& row : kPressRows) {
+        if (row.control == control) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The start-page controls as the installation changes them.
+class Application::InstallAdapter final : public InstallView {
+public:
+    explicit InstallAdapter(Application& app) : app_(app) {}
+    void Install_enabled(bool enabled) override
+    {
+        app_.window_.install_enabled = enabled;
+        app_.setup_.host.refresh();
+    }
+    void foldernotfound_visible(bool visible) override { app_.window_.show(Control::foldernotfound, visible); }
+    void install_progress(int value) override
+    {
+        app_.window_.install_progress = value;
+        app_.setup_.host.refresh();
+    }
+    void changetoscreentwo() override { app_.changetoscreentwo(); }
+
+private:
+    Application& app_;
+};
+
+ApplicationSetup system_setup(WindowHost& host, WindowPoster& poster, Desktop& desktop, TextSink trace)
+{
+    return ApplicationSetup{host,
+                            poster,
+                            desktop,
+                            real_clock(),
+                            real_folder_ops(),
+                            start_directory(),
+                            roaming_folder(),
+                            system_known_folders(),
+                            std::string(),
+                            discover_panel,
+                            std::move(trace)};
+}
+
+Application::Application(ApplicationSetup setup)
+    : setup_(std::move(setup)),
+      files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
+      log_(files_.logpath),
+      link_(setup_.simconnect_library),
+      context_{port_,       link_,   link_,   sim_.parser, sim_.display, sim_.encoder, sim_.side,
+               options_,    flags_,  sim_.id, sim_.module, sim_.states,  setup_.clock},
+      sim_io_{port_,
+              log_,
+              setup_.poster,
+              setup_.desktop,
+              setup_state_.install.WASM_folder,
+              [this] { delete_installed_module(); },
+              [this](WindowModel& window) { refill_start_page(window); }},
+      sim_worker_(context_, sim_io_)
+{
+    log_.start();
+    build_window(window_);
+}
+
+Application::~Application()
+{
+    sim_stop_ = true;
+}
+
+void Application::start()
+{
+    SetupIo io = setup_io();
+    if (WASMINSTALL(true, setup_.known, files_.pathpath, setup_state_, io) == FirstPage::Operating) {
+        changetoscreentwo();
+        return;
+    }
+    show_start_page_texts(window_, setup_state_.start_page);
+}
+
+void Application::changetoscreentwo()
+{
+    show_operating_page(window_);
+    SettingsContext settings = settings_context();
+    EXPEDpreviousstatus(settings);
+    if (flags_.MSFStrend_on == 0 && !MSFSworker.joinable()) {
+        startMSFSworker();
+    } else {
+        flags_.MSFSstartloop = 1;
+    }
+    if (flags_.SERIALtrend_on == 0 && !SERIALSTATUS.joinable()) {
+        startSERIALTESTING();
+    } else {
+        flags_.SERIALstartloop = 1;
+    }
+}
+
+void Application::startMSFSworker()
+{
+    {
+        std::lock_guard lock(finished_mutex_);
+        ++running_workers_;
+    }
+    MSFSworker = std::jthread([this] {
+        sim_worker_.OnDoWork(sim_stop_);
+        std::lock_guard lock(finished_mutex_);
+        --running_workers_;
+        finished_.notify_all();
+    });
+    flags_.MSFSstartloop = 1;
+}
+
+void Application::startSERIALTESTING()
+{
+    // The first discovery runs here, on the window thread: the window waits.
+    options_.EFIS_connected = 0;
+    const DiscoveryResult found = setup_.search_panel(port_, discovery_, setup_.clock);
+    flags_.connectedPort = found.port;
+    options_.EFIS_connected = found.efis;
+    if (found.port != 0) {
+        flags_.hardwareconnected = 1;
+    }
+    set_lamp(window_, Control::EFIS_LED, found.efis == 1);
+    window_.background = Background::FCU_bkg;
+    window_.show(Control::FCU_tab);
+    window_.show(Control::EFIS_tab);
+
+    hw_worker_.emplace(HardwareWorkerLinks{
+        flags_,
+        options_,
+        port_,
+        log_,
+        setup_.poster,
+        setup_.desktop,
+        setup_.clock,
+        [this] { return setup_.search_panel(port_, discovery_, setup_.clock); },
+        read_download_pages(files_),
+        [this] { setup_.host.request_close(); },
+    });
+    {
+        std::lock_guard lock(finished_mutex_);
+        ++running_workers_;
+    }
+    SERIALSTATUS = std::jthread([this](std::stop_token stop) {
+        hw_worker_->OnDoWork1(stop);
+        std::lock_guard lock(finished_mutex_);
+        --running_workers_;
+        finished_.notify_all();
+    });
+    flags_.SERIALstartloop = 1;
+}
+
+void Application::press(Control control, Point point)
+{
+    if (control == Control::movedialog) {
+        dialog_DOWN(point);
+    } else if (const PressRow* row = press_row(control)) {
+        (this->*row->down)();
+    }
+}
+
+void Application::release(Control control)
+{
+    if (control == Control::movedialog) {
+        dialog_UP();
+    } else if (const PressRow* row = press_row(control)) {
+        (this->*row->up)();
+    }
+}
+
+void Application::move(Point point)
+{
+    dialog_MOVE(point);
+}
+
+void Application::click(Control control)
+{
+    for (const ClickRow& row : kClickRows) {
+        if (row.control == control) {
+            (this->*row.handler)();
+            return;
+        }
+    }
+    SettingsContext settings = settings_context();
+    select_setting(settings, control);
+}
+
+void Application::Path_TextChanged(std::string text)
+{
+    window_.set_text(Control::Path, std::move(text));
+}
+
+void Application::Close_Clicked()
+{
+    window_.set_picture(Control::Close_button, Picture::close_photo);
+}
+
+void Application::Close_Release()
+{
+    window_.set_picture(Control::Close_button, Picture::None);
+    // The workers go first, so that no display update or re-discovery
+    // follows the panel's shutdown sequence.
+    stop_workers(Millis{3000});
+    sendWindowCloseSequence(port_);
+    port_.closeSerial();
+    setup_.host.request_close();
+}
+
+void Application::Minimize_Click()
+{
+    window_.set_picture(Control::Minimize_button, Picture::minimize_photo);
+}
+
+void Application::Minimize_Release()
+{
+    window_.set_picture(Control::Minimize_button, Picture::None);
+    setup_.host.minimize();
+}
+
+void Application::RESET_DOWN()
+{
+    darken_lamps(window_);
+    window_.set_picture(Control::Reset, Picture::RESET_photo);
+    flags_.old_aircraft = kForceSetUp;
+    flags_.hardwarecheckfail = kRediscoverNow;
+    // The display model belongs to the simulator worker, which resets it.
+    options_.display_reset_requested = 1;
+}
+
+void Application::RESET_UP()
+{
+    window_.set_picture(Control::Reset, Picture::None);
+}
+
+void Application::dialog_DOWN(Point point)
+{
+    drag_.dragging = true;
+    drag_.offset = point;
+}
+
+// The point is relative to the label, which moves with the window: the window
+// follows the mouse by exactly its movement since the press.
+void Application::dialog_MOVE(Point point)
+{
+    if (!drag_.dragging) {
+        return;
+    }
+    const Point origin = setup_.host.window_origin();
+    setup_.host.move_window({origin.x + point.x - drag_.offset.x, origin.y + point.y - drag_.offset.y});
+}
+
+void Application::dialog_UP()
+{
+    drag_.dragging = false;
+}
+
+void Application::Install_Click()
+{
+    SetupIo io = setup_io();
+    InstallAdapter view(*this);
+    const ModulePaths paths{files_.pathpath, files_.WASMpath};
+    const InstallResult result =
+        INSTALL_CLICK(window_.text_of(Control::Path), paths, setup_state_.install, io, view);
+    if (result.outcome == InstallOutcome::Failed) {
+        tell_user(result.message);
+    }
+}
+
+void Application::FILEEXPLORER_CLICK()
+{
+    if (const auto chosen = setup_.host.pick_folder(browse_start_folder(setup_state_.discovery))) {
+        window_.set_text(Control::Path, *chosen);
+    }
+}
+
+void Application::Steam_Click()
+{
+    edition_click(true, false);
+}
+
+void Application::WindowsStore_Click()
+{
+    edition_click(false, true);
+}
+
+void Application::FCU_tab_Click()
+{
+    SettingsContext settings = settings_context();
+    skarveld::FCU_tab_Click(settings);
+}
+
+void Application::EFIS_tab_Click()
+{
+    SettingsContext settings = settings_context();
+    skarveld::EFIS_tab_Click(settings);
+}
+
+bool Application::stop_workers(Millis grace)
+{
+    sim_stop_ = true;
+    MSFSworker.request_stop();
+    SERIALSTATUS.request_stop();
+    std::unique_lock lock(finished_mutex_);
+    if (!finished_.wait_for(lock, grace, [this] { return running_workers_ == 0; })) {
+        return false;
+    }
+    lock.unlock();
+    for (std::jthread* worker : {&MSFSworker, &SERIALSTATUS}) {
+        if (worker->joinable()) {
+            worker->join();
+        }
+    }
+    return true;
+}
+
+SetupIo Application::setup_io()
+{
+    return SetupIo{setup_.folders, setup_.clock, [this](std::string_view text) { log_.append(text); },
+                   setup_.trace};
+}
+
+SettingsContext Application::settings_context()
+{
+    return SettingsContext{window_, options_, flags_, files_};
+}
+
+// On the simulator worker, after the user chose to install the module again.
+void Application::delete_installed_module()
+{
+    SetupIo io = setup_io();
+    const SetupStatus status = delete_wrong_WASM(files_.pathpath, io);
+    if (!status.ok) {
+        tell_user(status.message);
+    }
+}
+
+// On the window thread, when the simulator worker sent the window back to
+// the start page: the discovery's result is shown again.
+void Application::refill_start_page(WindowModel& window)
+{
+    fill_start_page(setup_state_.discovery, setup_state_.start_page, setup_.trace);
+    show_start_page_texts(window, setup_state_.start_page);
+}
+
+// The edition buttons behave as a radio group: the handlers of the buttons
+// that change run, and the last one's text lands in the path box. A click on
+// the button already checked changes nothing, the typed path included.
+void Application::edition_click(bool Steam, bool WindowsStore)
+{
+    StartPage& page = setup_state_.start_page;
+    page.Path = window_.text_of(Control::Path);
+    check_edition_buttons(setup_state_.discovery, page, Steam, WindowsStore, setup_.trace);
+    window_.set_text(Control::Path, page.Path);
+    window_.steam_checked = page.Steam;
+    window_.windows_store_checked = page.WindowsStore;
+}
+
+void Application::tell_user(const std::string& text)
+{
+    setup_.desktop.ask(Prompt{"Brindlecove Skarveld", text, PromptButtons::Ok, PromptIcon::Warning});
+}
+
+}  // namespace skarveld
