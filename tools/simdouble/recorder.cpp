@@ -39,7 +39,8 @@ void append_escaped(char c, std::string& out)
 Recorder::Recorder(const std::string& path, bool keep_in_memory) : keep_in_memory_(keep_in_memory)
 {
     if (!path.empty()) {
-        file_ = std::fopen(path.c_str(), "a");
+        // Binary, so that every platform writes the same "\n" line ends.
+        file_ = std::fopen(path.c_str(), "ab");
     }
 }
 

@@ -50,6 +50,16 @@ std::size_t record_size(const std::vector<Datum>& datums)
     return size;
 }
 
+bool registry_full(const Registry& registry)
+{
+    const std::size_t entries = registry.system_events.size() + registry.definitions.size() +
+                                registry.data_requests.size() + registry.group_priorities.size() +
+                                registry.area_names.size() + registry.area_sizes.size() +
+                                registry.client_definitions.size() + registry.client_data_requests.size() +
+                                registry.events.size() + registry.event_groups.size();
+    return entries >= kMaxEntries;
+}
+
 std::optional<std::string> read_client_name(const char* text)
 {
     constexpr std::size_t kMaxName = 256;

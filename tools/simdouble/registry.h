@@ -62,6 +62,9 @@ constexpr std::size_t kMaxDatumsPerDefinition = 1000;
 // The largest client data area SimConnect allows.
 constexpr sc::DWORD kMaxClientDataSize = 8192;
 
+// Whether the connection holds kMaxEntries registrations already.
+bool registry_full(const Registry& registry);
+
 // Bytes of a fixed-size datum type; 0 for types the double does not serve.
 sc::DWORD datum_size(sc::SIMCONNECT_DATATYPE type);
 bool is_text_type(sc::SIMCONNECT_DATATYPE type);

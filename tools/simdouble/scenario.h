@@ -51,7 +51,7 @@ struct ScenarioError {
 };
 
 // Reads a scenario text (format in tools/simdouble/README.md). On an error
-// `scenario` is left unspecified.
+// `scenario` holds whatever was read before it.
 std::optional<ScenarioError> parse_scenario(std::string_view text, Scenario& scenario);
 
 // Reads the scenario file `path`: unreadable, over-long or invalid files are

@@ -56,7 +56,6 @@ private:
     void advance_for_dispatch();
     // The registry of the open connection that `handle` names, or null.
     Registry* registry_of(HANDLE handle);
-    bool registry_full(const Registry& registry) const;
     void record(const CallText& call) { recorder_.add(call.str()); }
 
     HRESULT open(HANDLE* phSimConnect, sc::LPCSTR szName);

@@ -58,16 +58,6 @@ void store_request(std::vector<Request>& requests, const Request& request)
 
 }  // namespace
 
-bool SimConnectDouble::registry_full(const Registry& registry) const
-{
-    const std::size_t entries = registry.system_events.size() + registry.definitions.size() +
-                                registry.data_requests.size() + registry.group_priorities.size() +
-                                registry.area_names.size() + registry.area_sizes.size() +
-                                registry.client_definitions.size() + registry.client_data_requests.size() +
-                                registry.events.size() + registry.event_groups.size();
-    return entries >= kMaxEntries;
-}
-
 sc::HRESULT SimConnectDouble::SubscribeToSystemEvent(HANDLE hSimConnect, DWORD EventID, const char* SystemEventName)
 {
     const HRESULT hr = subscribe(hSimConnect, EventID, SystemEventName);

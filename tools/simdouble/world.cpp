@@ -13,6 +13,14 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 constexpr std::string_view kZuluTime = "ZULU TIME";
 
+// Queues `message` unless the outbox is full.
+void post(Connection& connection, Message message)
+{
+    if (connection.outbox.size() < kMaxOutbox) {
+        connection.outbox.push_back(std::move(message));
+    }
+}
+
 void set_simvar(const Statement& statement, SimVars& vars)
 {
     if (statement.is_text) {
@@ -49,6 +57,33 @@ void restart(SimState& sim, Connection& connection)
         connection.sim_start_due = true;
     }
     sim.up = true;
+}
+
+void apply_statement(const Statement& statement, SimState& sim, Connection& connection)
+{
+    switch (statement.action) {
+    case Action::simvar:
+        set_simvar(statement, sim.vars);
+        break;
+    case Action::area:
+        sim.module.values[statement.name] = statement.number;
+        break;
+    case Action::rate:
+        sim.rate = statement.number;
+        break;
+    case Action::module:
+        sim.module.installed = statement.number != 0;
+        break;
+    case Action::quit:
+        quit(sim, connection);
+        break;
+    case Action::restart:
+        restart(sim, connection);
+        break;
+    case Action::vanish:
+        vanish(sim, connection);
+        break;
+    }
 }
 
 // The simulator clock runs at the simulation rate; ZULU TIME wraps at midnight.
@@ -167,6 +202,21 @@ void emit_client_data(ClientDataRequest& request, const ModuleState& module, Con
     post(connection, client_data_for(request, definition->second, area_value(area->second, module)));
 }
 
+// The module has written `area`: each request on it that waits for writes
+// gets the value.
+void publish_area(const std::string& area, const ModuleState& module, Connection& connection)
+{
+    const sc::DWORD* area_id = area_id_of(connection.registry, area);
+    if (area_id == nullptr) {
+        return;
+    }
+    for (ClientDataRequest& request : connection.registry.client_data_requests) {
+        if (request.area_id == *area_id && request.period == sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET) {
+            emit_client_data(request, module, connection);
+        }
+    }
+}
+
 // Only the module writes the areas: without it, none of them ever arrives.
 void emit_frame_client_data(const SimState& sim, Connection& connection)
 {
@@ -193,33 +243,6 @@ World make_world(const Scenario& scenario)
     }
     world.timeline = scenario.timeline;
     return world;
-}
-
-void apply_statement(const Statement& statement, SimState& sim, Connection& connection)
-{
-    switch (statement.action) {
-    case Action::simvar:
-        set_simvar(statement, sim.vars);
-        break;
-    case Action::area:
-        sim.module.values[statement.name] = statement.number;
-        break;
-    case Action::rate:
-        sim.rate = statement.number;
-        break;
-    case Action::module:
-        sim.module.installed = statement.number != 0;
-        break;
-    case Action::quit:
-        quit(sim, connection);
-        break;
-    case Action::restart:
-        restart(sim, connection);
-        break;
-    case Action::vanish:
-        vanish(sim, connection);
-        break;
-    }
 }
 
 void step_frame(World& world)
@@ -257,13 +280,6 @@ bool open_connection(World& world)
     return true;
 }
 
-void post(Connection& connection, Message message)
-{
-    if (connection.outbox.size() < kMaxOutbox) {
-        connection.outbox.push_back(std::move(message));
-    }
-}
-
 void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection)
 {
     const auto event = connection.registry.events.find(event_id);
@@ -277,19 +293,6 @@ void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connectio
     }
     if (const auto area = module_answer(event->second, data, connection.registry, sim.module)) {
         publish_area(*area, sim.module, connection);
-    }
-}
-
-void publish_area(const std::string& area, const ModuleState& module, Connection& connection)
-{
-    const sc::DWORD* area_id = area_id_of(connection.registry, area);
-    if (area_id == nullptr) {
-        return;
-    }
-    for (ClientDataRequest& request : connection.registry.client_data_requests) {
-        if (request.area_id == *area_id && request.period == sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET) {
-            emit_client_data(request, module, connection);
-        }
     }
 }
 

@@ -54,9 +54,6 @@ constexpr std::size_t kMaxOutbox = 100000;
 // The world at the start of `scenario`, its untimed statements applied.
 World make_world(const Scenario& scenario);
 
-// Applies one scenario statement.
-void apply_statement(const Statement& statement, SimState& sim, Connection& connection);
-
 // Runs the next frame: the clock, the timeline's statements due by then and,
 // on an open link, the frame's messages.
 void step_frame(World& world);
@@ -71,16 +68,9 @@ constexpr std::uint64_t kMaxCatchUpFrames = 30;
 // is down.
 bool open_connection(World& world);
 
-// Queues `message` unless the outbox is full.
-void post(Connection& connection, Message message);
-
 // The client transmits its event `event_id`: the aircraft and the module
 // react, the notification group hears it, and the module publishes what
 // was asked of it.
 void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection);
-
-// The module has written `area`: each request on it that waits for writes
-// gets the value.
-void publish_area(const std::string& area, const ModuleState& module, Connection& connection);
 
 }  // namespace skarveld::simdouble
