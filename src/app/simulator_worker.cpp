@@ -1,0 +1,197 @@
+#include "app/simulator_worker.h"
+
+#include "app/build_info.h"
+#include "hardware/display_resets.h"
+#include "hardware/display_side_sync.h"
+#include "hardware/inbound_parser.h"
+#include "profiles/unsupported/unsupported_profile.h"
+#include "sim/module_contract.h"
+#include "sim/registration.h"
+
+namespace skarveld {
+namespace {
+
+constexpr int kForceSetUp = 999;
+
+}  // namespace
+
+void SimulatorWorker::OnDoWork(const std::atomic<bool>& stop)
+{
+    context_.flags.MSFStrend_on = 1;
+    while (!stop) {
+        step();
+    }
+    context_.link.close();
+}
+
+void SimulatorWorker::step()
+{
+    serve_requests();
+    if (context_.flags.MSFSON != 1) {
+        not_connected_step();
+        return;
+    }
+    main_pass();
+    // The simulator quit or vanished during the pass: let go of the old
+    // connection now rather than at the next open.
+    if (context_.flags.MSFSON != 1) {
+        context_.link.close();
+    }
+}
+
+// Other threads only ask; the display model and the profiles' state belong
+// to this worker, so the work happens here.
+void SimulatorWorker::serve_requests()
+{
+    if (take_request(context_.options.display_reset_requested)) {
+        resetDISPLAY(context_.display, context_.parser);
+    }
+    if (take_request(context_.options.efis_both_requested) && context_.flags.MSFSON == 1) {
+        const EfisBothContext both{context_.id.aircraft,      context_.id.FBW_380,
+                                   context_.id.FBW_320,       context_.states.FBW_ver_dev,
+                                   context_.parser.baro_value, context_.states.inibuilds,
+                                   context_.states.flybywire, context_.states.fenix};
+        EFIS_both(both, context_.options, context_.sim);
+    }
+}
+
+void SimulatorWorker::not_connected_step()
+{
+    if (open_due()) {
+        state_.last_open = context_.clock.now();
+        if (context_.link.open() == SimStatus::Ok) {
+            on_connected();
+            return;
+        }
+    }
+    serve_without_simulator();
+}
+
+bool SimulatorWorker::open_due() const
+{
+    return !state_.last_open || context_.clock.now() - *state_.last_open >= kOpenRetry;
+}
+
+void SimulatorWorker::on_connected()
+{
+    register_all(context_.link);
+    context_.flags.MSFSON = 1;
+    if (state_.old_MSFSON != 1) {
+        context_.flags.old_aircraft = kForceSetUp;
+        resetDISPLAY(context_.display, context_.parser);
+        io_.log.append("\nMSFS ON.");
+        state_.old_MSFSON = 1;
+    }
+    // The main loop marks every pass, so the check runs once per connection.
+    if (state_.FBW_ver_checked == 2) {
+        state_.FBW_ver_checked = 0;
+    }
+    if (state_.FBW_ver_checked == 0) {
+        context_.states.FBW_ver_dev = read_fbw_ver_dev(fbw_build_info_path(io_.WASM_folder.get()));
+        state_.FBW_ver_checked = 1;
+    }
+}
+
+// No simulator: the unsupported profile keeps answering the panel, so the
+// hardware worker goes on seeing its presence answers.
+void SimulatorWorker::serve_without_simulator()
+{
+    reset_on_failed_connection(context_.id);
+    if (context_.flags.hardwareconnected == 1 && context_.flags.MSFSstartloop == 1) {
+        read_panel();
+        loop_unsupport(context_);
+    } else {
+        context_.clock.sleep_for(kIdlePause);
+    }
+    context_.flags.MSFSON = 0;
+    if (state_.old_MSFSON != 0) {
+        io_.log.append("\nMSFS OFF.");
+        set_module_lamp(false);
+        state_.old_MSFSON = 0;
+    }
+}
+
+void SimulatorWorker::main_pass()
+{
+    state_.FBW_ver_checked = 2;
+    if (context_.flags.MSFSstartloop != 1) {
+        context_.clock.sleep_for(kIdlePause);
+        return;
+    }
+    const int hardwareconnected = context_.flags.hardwareconnected;
+    if (hardwareconnected == 1) {
+        panel_pass();
+    } else if (hardwareconnected == 0) {
+        no_panel_pass();
+    } else {
+        context_.clock.sleep_for(kIdlePause);
+        return;
+    }
+    module_check();
+}
+
+void SimulatorWorker::panel_pass()
+{
+    if (state_.hardwareconnected_old != 1) {
+        context_.flags.old_aircraft = kForceSetUp;
+        state_.hardwareconnected_old = 1;
+    }
+    read_panel();
+    select_aircraft(context_.id);
+    const ProfileEntry& profile = profile_entry(context_.id.aircraft);
+    if (context_.id.aircraft != context_.flags.old_aircraft) {
+        set_up(profile);
+        context_.flags.old_aircraft = context_.id.aircraft;
+    }
+    profile.loop(context_);
+    // After a quit in this loop the panel has just been blanked; a display
+    // pass would light it again with the old aircraft's values.
+    if (profile.display != nullptr && context_.flags.MSFSON == 1) {
+        profile.display(context_);
+    }
+}
+
+void SimulatorWorker::no_panel_pass()
+{
+    state_.hardwareconnected_old = 0;
+    select_aircraft(context_.id);
+    const ProfileEntry& profile = profile_entry(context_.id.aircraft);
+    if (context_.id.aircraft != context_.flags.old_aircraft) {
+        io_.log.append(profile.log_line);
+        show_module_lamp(profile);
+        context_.flags.old_aircraft = context_.id.aircraft;
+    }
+    profile.loop(context_);
+}
+
+void SimulatorWorker::set_up(const ProfileEntry& profile)
+{
+    context_.encoder.alt_sent_init = 0;
+    show_module_lamp(profile);
+    io_.log.append(profile.log_line);
+    resetDISPLAY(context_.display, context_.parser);
+    profile.init(context_);
+}
+
+// A profile's lamp shows the module, except after the user chose to ignore
+// a module that does not answer.
+void SimulatorWorker::show_module_lamp(const ProfileEntry& profile)
+{
+    const bool ignored_missing = context_.module.Brindlecove_PING != ping && state_.WASM_ignore == 1;
+    set_module_lamp(profile.module_lamp && !ignored_missing);
+}
+
+void SimulatorWorker::set_module_lamp(bool lit)
+{
+    io_.window.post([lit](WindowModel& model) {
+        model.set_picture(Control::AddonLED, lit ? Picture::Green : Picture::None);
+    });
+}
+
+void SimulatorWorker::read_panel()
+{
+    Indata(context_.parser, io_.port);
+    process(context_.parser);
+}
+
+}  // namespace skarveld

@@ -1,0 +1,81 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "app/desktop.h"
+#include "app/log.h"
+#include "app/window_model.h"
+#include "hardware/panel_port.h"
+#include "profiles/common/profile_context.h"
+#include "profiles/profile_table.h"
+#include "setup/saved_folder.h"
+
+namespace skarveld {
+
+// How often a refused connection is tried again; the panel is served on
+// every pass in between.
+inline constexpr Millis kOpenRetry{250};
+// The pause of a pass that has nothing to do (operating page not active, or
+// no panel and no simulator).
+inline constexpr Millis kIdlePause{10};
+
+// The simulator worker's own state.
+struct SimulatorWorkerState {
+    int old_MSFSON = 9;               // connection state last written to the log
+    int hardwareconnected_old = 999;  // `hardwareconnected` seen by the previous pass
+    int FBW_ver_checked = 0;          // 0 check due, 1 checked, 2 main loop running
+    int WASM_ignore = 0;              // 1 once the user declined the module re-install
+    std::optional<Millis> last_open;  // time of the last connection attempt
+};
+
+// What the worker reaches besides the profiles' state.
+struct SimulatorWorkerIo {
+    PanelPort& port;  // read once per pass
+    Log& log;
+    WindowPoster& window;
+    Desktop& desktop;                      // the missing-module prompt
+    const SharedText& WASM_folder;         // the Community folder, read at every new connection
+    std::function<void()> delete_wrong_WASM;  // removes the installed module (window layer)
+    WindowChange refill_start_page;           // refills the start page after the switch back; may be empty
+};
+
+// The simulator worker (`OnDoWork`): connects to the simulator, registers,
+// and runs the main loop's passes: read the panel, choose the profile, set it
+// up on a change, run its loop and display pass, check for the module. It is
+// the only reader of the panel's messages and the only pump of the
+// simulator's.
+class SimulatorWorker {
+public:
+    SimulatorWorker(ProfileContext& context, SimulatorWorkerIo& io) : context_(context), io_(io) {}
+
+    // Steps until `stop` is set, then closes the simulator connection.
+    void OnDoWork(const std::atomic<bool>& stop);
+    // One step: a connection attempt (when due) and a pass without the
+    // simulator, or one main-loop pass while connected.
+    void step();
+
+    const SimulatorWorkerState& state() const { return state_; }
+
+private:
+    void serve_requests();
+    void not_connected_step();
+    bool open_due() const;
+    void on_connected();
+    void serve_without_simulator();
+    void main_pass();
+    void panel_pass();
+    void no_panel_pass();
+    void set_up(const ProfileEntry& profile);
+    void show_module_lamp(const ProfileEntry& profile);
+    void set_module_lamp(bool lit);
+    void read_panel();
+    void module_check();
+    void module_prompt();
+
+    ProfileContext& context_;
+    SimulatorWorkerIo& io_;
+    SimulatorWorkerState state_;
+};
+
+}  // namespace skarveld
