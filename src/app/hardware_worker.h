@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <stop_token>
+
+#include "app/desktop.h"
+#include "app/download_pages.h"
+#include "app/log.h"
+#include "app/settings_visibility.h"
+#include "app/window_model.h"
+#include "base/clock.h"
+#include "base/shared_flags.h"
+#include "hardware/command_sink.h"
+#include "hardware/discovery.h"
+#include "hardware/panel_options.h"
+#include "hardware/panel_port.h"
+
+namespace skarveld {
+
+// Pauses between two passes, in units of 100 ms.
+inline constexpr int kPeriodSearching = 30;
+inline constexpr int kPeriodFound = 50;
+inline constexpr int kPeriodAnswering = 100;
+inline constexpr int kPeriodNoSimulator = 100;
+inline constexpr Millis kPeriodUnit{100};
+
+// Panel firmware built before this date is too old for this program.
+inline constexpr int kFirmwareFloor = 20241117;
+
+// What a panel discovery found: `initSerial`'s result and the EFIS report.
+struct DiscoveryResult {
+    int port = 0;  // a port number, 600, 700 or 0
+    int efis = 0;  // `return_efis`
+};
+using PanelRediscovery = std::function<DiscoveryResult()>;
+
+// Closes the panel port and searches every COM port for the panel again.
+DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock);
+
+// The hardware worker's own state.
+struct HardwareWorkerState {
+    int newfirmwareprompt = 0;  // the newer-firmware prompt was answered Yes
+    int otherwareprompt = 0;    // the SPAD.neXt prompt was answered
+    int period = kPeriodSearching;  // 100 ms units
+};
+
+// Everything outside the worker that it reads, writes or calls; the
+// application owns all of it.
+struct HardwareWorkerLinks {
+    SharedFlags& flags;
+    PanelOptions& options;  // `EFIS_connected`, and the display reset request
+    CommandSink& panel;     // presence and build-date requests
+    Log& log;
+    WindowPoster& window;
+    Desktop& desktop;
+    Clock& clock;
+    PanelRediscovery rediscover;  // `discover_panel` over the panel port in the program
+    DownloadPages pages;
+    // Runs on the worker's thread when the worker ended because the user
+    // accepted the firmware update; the application closes the window.
+    std::function<void()> close_window;
+};
+
+enum class WorkerStep { Continue, End };
+
+// `OnDoWork1`: watches the panel on a period of a few seconds, handles its
+// build date once, notices when it stops answering, searches for it again and
+// keeps the hardware and EFIS lamps and the settings buttons in step.
+class HardwareWorker {
+public:
+    explicit HardwareWorker(HardwareWorkerLinks links);
+
+    // The worker's body: passes and pauses until `stop` is requested or the
+    // user accepted the firmware update (then `close_window`). A stop is
+    // noticed within 100 ms of pausing.
+    void OnDoWork1(std::stop_token stop);
+
+    // One pass without its pause; End once the user accepted the firmware update.
+    WorkerStep pass();
+
+    const HardwareWorkerState& state() const { return state_; }
+
+private:
+    enum class Search { AfterLoss, Periodic };
+
+    void pause(const std::stop_token& stop);
+    WorkerStep handle_build_date();
+    void panel_answering();
+    void panel_lost();
+    void rediscover(Search search);
+    void newer_firmware_found(Search search);
+    void other_firmware_found(Search search);
+    void panel_found(int port, Search search);
+    void post_lamp(Control lamp, Picture picture);
+    void post_settings_visibility(SettingsMoment moment);
+
+    HardwareWorkerLinks links_;
+    HardwareWorkerState state_;
+};
+
+}  // namespace skarveld

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace skarveld {
+
+// The value of an option file: the decimal number at the start of its first
+// word when it lies in 0..`highest`, else 0 (the option's start value). A
+// missing, empty, unreadable or malformed file, or a number out of range, all
+// give 0, so a damaged file never hands the profiles a value they do not know.
+int read_option_file(const std::string& path, int highest);
+
+// Rewrites the file whole with the value as its only character. `value` is
+// one decimal digit; a file that cannot be opened is left alone.
+void write_option_file(const std::string& path, int value);
+
+}  // namespace skarveld

@@ -1,0 +1,61 @@
+#pragma once
+#include <span>
+
+#include "app/file_locations.h"
+#include "app/window_model.h"
+#include "base/shared_flags.h"
+#include "hardware/panel_options.h"
+
+namespace skarveld {
+
+// The two settings groups of the operating page, one per tab.
+inline constexpr Control kFcuSettings[] = {Control::FD, Control::LS, Control::Default, Control::to_conf};
+inline constexpr Control kEfisSettings[] = {Control::efis_def, Control::efis_alt, Control::efis_capt,
+                                            Control::efis_fo, Control::efis_both};
+
+void show_settings(WindowModel& window, std::span<const Control> group);
+void hide_settings(WindowModel& window, std::span<const Control> group);
+
+// A button of an option and the value it stands for.
+struct OptionButton {
+    Control control;
+    int value;
+};
+
+inline constexpr OptionButton kExpedButtons[] = {
+    {Control::Default, 0}, {Control::FD, 1}, {Control::LS, 2}, {Control::to_conf, 3}};
+inline constexpr OptionButton kSelectorButtons[] = {{Control::efis_def, 0}, {Control::efis_alt, 1}};
+inline constexpr OptionButton kSideButtons[] = {{Control::efis_both, 0}, {Control::efis_capt, 1}, {Control::efis_fo, 2}};
+
+// What the settings handlers change; they run on the window thread, which
+// owns the window model.
+struct SettingsContext {
+    WindowModel& window;
+    PanelOptions& options;  // the three options, `s_changed`, `EFIS_connected`, the side request
+    SharedFlags& flags;     // `EFIS_tab_status`, `MSFSON`
+    const FileLocations& files;
+};
+
+// Restores the options from their files when the operating page opens; the
+// EXPED option's button is selected at once, the EFIS ones when their tab opens.
+void EXPEDpreviousstatus(SettingsContext& context);
+
+// Selection handlers: mark the button, set its option and rewrite the option's file.
+void DEF_CheckedChanged(SettingsContext& context);
+void FD_CheckedChanged(SettingsContext& context);
+void LS_CheckedChanged(SettingsContext& context);
+void to_conf_CheckedChanged(SettingsContext& context);
+void efis_def_CheckedChanged(SettingsContext& context);
+void efis_alt_CheckedChanged(SettingsContext& context);
+void efis_both_CheckedChanged(SettingsContext& context);
+void efis_capt_CheckedChanged(SettingsContext& context);
+void efis_fo_CheckedChanged(SettingsContext& context);
+
+// The handler of whichever settings button `control` is, for views that
+// route every click through one call; false when `control` is no setting.
+bool select_setting(SettingsContext& context, Control control);
+
+void FCU_tab_Click(SettingsContext& context);
+void EFIS_tab_Click(SettingsContext& context);
+
+}  // namespace skarveld
