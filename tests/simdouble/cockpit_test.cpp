@@ -37,6 +37,7 @@ constexpr Case kCases[] = {
     {"athr-off", "AUTO_THROTTLE_ARM", 0, Where::simvar, "AUTOPILOT THROTTLE ARM", 1, 0},
     {"fd-off", "TOGGLE_FLIGHT_DIRECTOR", 1, Where::simvar, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1", 1, 0},
     {"exped-attitude", "AP_ATT_HOLD", 0, Where::simvar, "AUTOPILOT ATTITUDE HOLD", 0, 1},
+    {"autopilot-master", "AP_MASTER", 0, Where::simvar, "AUTOPILOT MASTER", 0, 1},
     {"ap1-on", "Halcyonwerk-lvar_access.AP1", 0, Where::module, "Halcyonwerk-AP1def", 0, 1},
     {"ap2-off", "Halcyonwerk-lvar_access.ap2", 0, Where::module, "Halcyonwerk-AP2def", 1, 0},
     {"trk-fpa", "Halcyonwerk-lvar_access.trk", 0, Where::module, "Halcyonwerk-APdef", 0, 1},

@@ -55,6 +55,7 @@ constexpr Reaction kReactions[] = {
     {"AUTO_THROTTLE_ARM", Effect::toggle, Store::simvar, "AUTOPILOT THROTTLE ARM", 0, 0, 0},
     {"TOGGLE_FLIGHT_DIRECTOR", Effect::toggle, Store::simvar, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1", 0, 0, 0},
     {"AP_ATT_HOLD", Effect::toggle, Store::simvar, "AUTOPILOT ATTITUDE HOLD", 0, 0, 0},
+    {"AP_MASTER", Effect::toggle, Store::simvar, "AUTOPILOT MASTER", 0, 0, 0},
     {"AP_LOC_HOLD", Effect::loc_hold, Store::simvar, kApproach, 0, 0, 0},
     {"AP_APR_HOLD", Effect::apr_hold, Store::simvar, kApproach, 0, 0, 0},
     {"Halcyonwerk-lvar_access.AP1", Effect::toggle, Store::module, "Halcyonwerk-AP1def", 0, 0, 0},

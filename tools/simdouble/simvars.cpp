@@ -33,6 +33,7 @@ constexpr KnownVar kKnownVars[] = {
     {"AUTOPILOT FLIGHT DIRECTOR ACTIVE:1", VarKind::number, 1, ""},
     {"AUTOPILOT FLIGHT DIRECTOR ACTIVE:2", VarKind::number, 1, ""},
     {"AUTOPILOT ATTITUDE HOLD", VarKind::number, 0, ""},
+    {"AUTOPILOT MASTER", VarKind::number, 0, ""},
     {"ZULU TIME", VarKind::number, 43200, ""},
     {"KOHLSMAN SETTING MB:1", VarKind::number, 1013.25, ""},
     {"KOHLSMAN SETTING HG:1", VarKind::number, 29.92, ""},
