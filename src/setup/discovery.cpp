@@ -1,5 +1,7 @@
 #include "setup/discovery.h"
 
+#include <initializer_list>
+
 #include "base/known_folders.h"
 #include "setup/folder_ops.h"
 #include "setup/path_text.h"

@@ -40,7 +40,7 @@ bool is_dot_entry(const wchar_t* name)
 bool list_entries(const std::wstring& folder, std::vector<Entry>& entries)
 {
     WIN32_FIND_DATAW data;
-    const std::wstring pattern = folder + L"\\*";
+    const std::wstring pattern = folder + (folder.back() == L'\\' ? L"*" : L"\\*");
     HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) {
         return false;
@@ -128,7 +128,7 @@ public:
         std::wstring wide_name;
         std::vector<Entry> entries;
         if (!wide_usable_path(folder, wide_folder) || !widen_path(name, wide_name) ||
-            !list_entries(without_trailing_separator(wide_folder), entries)) {
+            !list_entries(wide_folder, entries)) {
             return false;
         }
         for (const Entry& entry : entries) {
