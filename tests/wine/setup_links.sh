@@ -23,7 +23,7 @@ ln -s "$root/precious" "$root/Community/Brindlecove_WASM_V1.0.3"
 
 log=$(mktemp)
 SKARVELD_LINK_COMMUNITY="C:\\$name\\Community" SKARVELD_LINK_KEEP="C:\\$name\\precious\\keep.txt" \
-    "$WINE" "$exe" --gtest_filter=Win32Links.PreparedLinkIsNeverFollowed >"$log" 2>&1
+    timeout 300 "$WINE" "$exe" --gtest_filter=Win32Links.PreparedLinkIsNeverFollowed >"$log" 2>&1
 status=$?
 cat "$log"
 
