@@ -46,32 +46,58 @@ std::optional<long> read_long(const std::string& text)
     return value;
 }
 
+struct PathOption {
+    const char* name;
+    std::string EmuOptions::*field;
+};
+
+constexpr PathOption kPaths[] = {
+    {"--link", &EmuOptions::link},
+    {"--script", &EmuOptions::script},
+    {"--state-file", &EmuOptions::state_file},
+    {"--log-file", &EmuOptions::log_file},
+};
+
+// Applies one option that names a kind or a number; `known` tells whether
+// the name was one of them.
+bool apply_choice(const std::string& name, const std::string& value, EmuOptions& options, std::optional<long>& code,
+                  bool& known)
+{
+    known = true;
+    if (name == "--firmware") return find_name(kFirmware, value, options.config.firmware);
+    if (name == "--efis") return find_name(kEfis, value, options.config.efis);
+    if (name == "--knobs") return find_name(kKnobs, value, options.config.knobs);
+    if (name == "--show") return find_name(kShow, value, options.show);
+    if (name == "--code") return (code = read_long(value)).has_value();
+    if (name == "--build-date") {
+        const auto date = read_long(value);
+        options.config.build_date = date.value_or(0);
+        return date && *date >= 0 && *date <= 99999999;
+    }
+    known = false;
+    return false;
+}
+
 // Applies one option with its value; false with `error` set when either is bad.
 bool apply(const std::string& name, const std::string& value, EmuOptions& options, std::optional<long>& code,
            std::string& error)
 {
-    bool known = true;
-    bool good = true;
-    if (name == "--link") options.link = value;
-    else if (name == "--script") options.script = value;
-    else if (name == "--state-file") options.state_file = value;
-    else if (name == "--log-file") options.log_file = value;
-    else if (name == "--firmware") good = find_name(kFirmware, value, options.config.firmware);
-    else if (name == "--efis") good = find_name(kEfis, value, options.config.efis);
-    else if (name == "--knobs") good = find_name(kKnobs, value, options.config.knobs);
-    else if (name == "--show") good = find_name(kShow, value, options.show);
-    else if (name == "--code") good = (code = read_long(value)).has_value();
-    else if (name == "--build-date") {
-        const auto date = read_long(value);
-        good = date && *date >= 0 && *date <= 99999999;
-        options.config.build_date = date.value_or(0);
-    } else known = false;
-    if (!known) {
-        error = "unknown option " + name;
-    } else if (!good || value.empty()) {
-        error = "bad value for " + name + ": " + value;
+    if (value.empty()) {
+        error = "missing value for " + name;
+        return false;
     }
-    return known && good && !value.empty();
+    for (const PathOption& path : kPaths) {
+        if (name == path.name) {
+            options.*path.field = value;
+            return true;
+        }
+    }
+    bool known = false;
+    if (apply_choice(name, value, options, code, known)) {
+        return true;
+    }
+    error = known ? "bad value for " + name + ": " + value : "unknown option " + name;
+    return false;
 }
 
 // The presence code belongs to the firmware kind chosen, wherever --code stood.
@@ -94,6 +120,30 @@ bool apply_code(const std::optional<long>& code, PanelConfig& config, std::strin
         return false;
     }
     return true;
+}
+
+// Breaks a list of words into lines that start at column `indent`.
+std::string wrapped(const std::string& words, std::size_t indent, std::size_t width)
+{
+    std::string out;
+    std::size_t column = indent;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        end = end == std::string::npos ? words.size() : end;
+        const std::size_t length = end - start;
+        if (column > indent && column + 1 + length > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out.append(words, start, length);
+        column += length;
+        start = end + 1;
+    }
+    return out;
 }
 
 }  // namespace
@@ -154,8 +204,8 @@ std::string help_text()
            "  send TEXT            bytes as they are, with \\\\, \\n, \\r, \\t and \\xNN escapes\n"
            "  turn KNOB [N]        turn hdg, spd, alt, vs or baro N steps (negative: down); in value\n"
            "                       mode the panel computes the new value within its knob limits\n"
-           "  press CONTROL        one of: " +
-           control_names() +
+           "  press CONTROL        press a button or move a selector, one of:\n" + std::string(23, ' ') +
+           wrapped(control_names(), 23, 96) +
            "\n"
            "  knobs value|step     change the knob mode\n"
            "  unplug, replug       the device disappears, or comes back as a new one (link re-pointed)\n"

@@ -128,7 +128,7 @@ std::string settings_line(const PanelState& state)
 {
     static constexpr const char* kModes[] = {"unset", "default aircraft", "other aircraft"};
     const KnobLimits& l = state.limits;
-    char text[256];
+    char text[512];
     std::snprintf(text, sizeof text,
                   " mode %s, alt rounding %s, alt step %ld, labels %s%s%s\n"
                   " limits spd %ld..%ld mach %ld..%ld alt %ld..%ld vs %ld..%ld fpa %ld..%ld hg %ld..%ld hpa %ld..%ld\n",

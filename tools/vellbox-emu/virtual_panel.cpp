@@ -201,6 +201,10 @@ int VirtualPanel::replug()
 // wait for the result.
 int VirtualPanel::run_on_loop(std::function<int()> job)
 {
+    if (std::this_thread::get_id() == thread_.get_id()) {
+        // Called from the observer: the loop is already here.
+        return job();
+    }
     std::lock_guard one_at_a_time(job_mutex_);
     std::unique_lock lock(mutex_);
     if (!running_ || stopping_) {
