@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/simulator_worker.h"
+#include "hardware/panel_commands.h"
+#include "hardware_worker_harness.h"
+#include "profiles/profile_world.h"
+#include "sim/module_contract.h"
+#include "support/in_process_double.h"
+#include "support/temp_dir.h"
+
+namespace skarveld {
+namespace {
+
+
+// The double runs one frame per dispatch; the default Airbus is identified
+// from its first frames.
+constexpr const char* kDefaultAirbus = "clock step\n";
+
+// The worker over a fresh world: the operating page is active, the panel's
+// bytes are handed to the parser directly (the port is never opened), the
+// clock is fake and the simulator is the double, in-process.
+class SimulatorWorkerTest : public ::testing::Test {
+protected:
+    SimulatorWorkerTest() { world.flags.MSFSstartloop = 1; }
+
+    void simulator(const char* scenario)
+    {
+        sim = std::make_unique<test::InProcessDouble>(scenario, world.clock);
+        ASSERT_TRUE(world.link.attach(sim->api()));
+    }
+    void steps(int count)
+    {
+        for (int step = 0; step < count; ++step) {
+            worker.step();
+        }
+    }
+    // Steps until `done` holds; false after `limit` steps.
+    template <class Done>
+    bool step_until(Done done, int limit = 5000)
+    {
+        for (int step = 0; step < limit && !done(); ++step) {
+            worker.step();
+        }
+        return done();
+    }
+    bool connected_with(int aircraft)
+    {
+        return step_until([&] { return world.flags.MSFSON == 1 && world.flags.old_aircraft == aircraft; });
+    }
+    std::string log_text() const { return test::read_file(log.path()); }
+    int count_in_log(const std::string& line) const
+    {
+        const std::string text = log_text();
+        int count = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) {
+            ++count;
+        }
+        return count;
+    }
+    std::vector<std::string> unsupported_set_up() const
+    {
+        test::RecordingSink expected;
+        sendUnsupportedSetup(expected);
+        return expected.commands;
+    }
+
+    test::ProfileWorld world;
+    test::TempDir dir;
+    Log log{(dir.path() / "log.txt").string()};
+    PanelPort port;
+    test::ImmediatePoster window;
+    test::ScriptedDesktop desktop;
+    SharedText WASM_folder;
+    int removed = 0;
+    SimulatorWorkerIo io{port, log, window, desktop, WASM_folder, [this] { ++removed; }, {}};
+    SimulatorWorker worker{world.context, io};
+    std::unique_ptr<test::InProcessDouble> sim;
+};
+
+TEST_F(SimulatorWorkerTest, LogsEachConnectionChangeOnceAndSetsTheProfileUpOnEachChange)
+{
+    simulator("clock step\nat 20 quit\n");
+    world.flags.hardwareconnected = 1;
+    world.encoder.alt_sent_init = 1;
+
+    ASSERT_TRUE(connected_with(kDefaultProfile)) << log_text();
+    EXPECT_EQ(sim->calls("SimConnect_MapClientEventToSimEvent"), 543) << "registered on connecting";
+    EXPECT_EQ(world.encoder.alt_sent_init, 0) << "cleared at every set-up";
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green);
+
+    ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 0; })) << "the scenario's quit";
+    steps(3000);
+    EXPECT_EQ(log_text(), "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nMSFS OFF.");
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::None);
+    EXPECT_FALSE(world.link.connected());
+}
+
+TEST_F(SimulatorWorkerTest, PanelThatReturnsGetsTheProfileSetUpAgain)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 1;
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    steps(5);
+
+    world.flags.hardwareconnected = 0;
+    world.panel.commands.clear();
+    steps(50);
+    EXPECT_TRUE(world.panel.commands.empty()) << "nothing is sent while the panel is away";
+    EXPECT_EQ(count_in_log("\nSTOCK/LVFR"), 1);
+
+    world.flags.hardwareconnected = 1;
+    steps(1);
+    EXPECT_EQ(count_in_log("\nSTOCK/LVFR"), 2);
+    EXPECT_EQ(world.panel.commands, unsupported_set_up()) << "the profile's set-up, once";
+}
+
+TEST_F(SimulatorWorkerTest, WithoutThePanelOnlyTheLogAndTheLampFollowTheProfile)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 0;
+    world.encoder.alt_sent_init = 1;
+    world.panel_sends("901;");
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    steps(20);
+
+    EXPECT_EQ(log_text(), "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR");
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green);
+    EXPECT_TRUE(world.panel.commands.empty());
+    EXPECT_EQ(world.encoder.alt_sent_init, 1);
+    EXPECT_STREQ(world.parser.inDataBuffer, "901;") << "the panel's messages wait for the panel";
+    EXPECT_GT(sim->calls("SimConnect_CallDispatch"), 20) << "the simulator is still pumped";
+}
+
+// No simulator: refused opens are paced while the panel is still served on
+// every pass, and the worker pauses in every pass.
+TEST_F(SimulatorWorkerTest, RefusedConnectionIsRetriedAtAPaceWhileThePanelIsServed)
+{
+    struct Case {
+        const char* id;
+        int hardwareconnected;
+        int MSFSstartloop;
+        Millis pause;  // of each step
+    };
+    constexpr Case kCases[] = {
+        {"panel", 1, 1, Millis(1)},
+        {"no-panel", 0, 1, kIdlePause},
+        {"start-page", 1, 0, kIdlePause},
+    };
+    for (const Case& c : kCases) {
+        test::ProfileWorld fresh;
+        SimulatorWorker idle{fresh.context, io};
+        test::InProcessDouble absent{"simulator absent\nclock step\n", fresh.clock};
+        ASSERT_TRUE(fresh.link.attach(absent.api())) << c.id;
+        fresh.flags.hardwareconnected = c.hardwareconnected;
+        fresh.flags.MSFSstartloop = c.MSFSstartloop;
+        fresh.id.acf = 3;
+        fresh.panel_sends("956;");
+
+        for (int step = 0; step < 1000; ++step) {
+            idle.step();
+        }
+
+        const Millis elapsed = fresh.clock.now();
+        EXPECT_EQ(elapsed, c.pause * 1000) << c.id;
+        EXPECT_EQ(absent.calls("SimConnect_Open"), elapsed / kOpenRetry + (elapsed % kOpenRetry > Millis(0) ? 1 : 0))
+            << c.id;
+        EXPECT_EQ(fresh.id.acf, 0) << c.id;
+        EXPECT_EQ(fresh.options.EFIS_connected, c.hardwareconnected == 1 && c.MSFSstartloop == 1 ? 1 : 0) << c.id;
+    }
+    EXPECT_EQ(count_in_log("\nMSFS OFF."), 3) << "once for each worker";
+}
+
+TEST_F(SimulatorWorkerTest, ModulePromptAnswers)
+{
+    struct Case {
+        const char* id;
+        PromptAnswer answer;
+        const char* log_line;
+        int MSFSstartloop;
+        int SERIALstartloop;
+        int removed;
+        Background background;
+    };
+    constexpr Case kCases[] = {
+        {"yes", PromptAnswer::Yes, "\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED.", 0, 0, 1, Background::Blankpage},
+        {"no", PromptAnswer::No, "\nWASM NOTFOUND\nIGNORED WASM WARNING", 1, 1, 0, Background::FCU_bkg},
+    };
+    for (const Case& c : kCases) {
+        test::ProfileWorld fresh;
+        test::TempDir folder;
+        Log fresh_log{(folder.path() / "log.txt").string()};
+        test::ImmediatePoster fresh_window;
+        fresh_window.model.background = Background::FCU_bkg;
+        fresh_window.model.show(Control::AddonLED);
+        test::ScriptedDesktop answering;
+        answering.answers.push_back(c.answer);
+        int fresh_removed = 0;
+        SimulatorWorkerIo fresh_io{port, fresh_log, fresh_window, answering, WASM_folder,
+                                   [&fresh_removed] { ++fresh_removed; }, {}};
+        SimulatorWorker prompting{fresh.context, fresh_io};
+        test::InProcessDouble running{kDefaultAirbus, fresh.clock};
+        ASSERT_TRUE(fresh.link.attach(running.api())) << c.id;
+        fresh.flags.hardwareconnected = 1;
+        fresh.flags.MSFSstartloop = 1;
+        fresh.flags.SERIALstartloop = 1;
+        for (int step = 0; step < 50 && fresh.flags.old_aircraft != kDefaultProfile; ++step) {
+            prompting.step();
+        }
+
+        // A flight started and the module's presence answer never came.
+        fresh.module.WASM_detection = 1;
+        for (int step = 0; step < 20; ++step) {
+            prompting.step();
+        }
+
+        ASSERT_EQ(answering.asked.size(), 1u) << c.id;
+        const Prompt& asked = answering.asked[0];
+        EXPECT_EQ(asked.caption, "Brindlecove WASM plugin not detected") << c.id;
+        EXPECT_EQ(asked.text,
+                  "Brindlecove WASM module is not detected.\n\nPlease restart MSFS after installing the WASM "
+                  "module.\n\nDo you want to select the community directory again?.")
+            << c.id;
+        EXPECT_EQ(asked.buttons, PromptButtons::YesNo) << c.id;
+        EXPECT_EQ(asked.icon, PromptIcon::Warning) << c.id;
+        EXPECT_EQ(test::read_file(fresh_log.path()), std::string("\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR") + c.log_line)
+            << c.id;
+        EXPECT_EQ(fresh.flags.MSFSstartloop, c.MSFSstartloop) << c.id;
+        EXPECT_EQ(fresh.flags.SERIALstartloop, c.SERIALstartloop) << c.id;
+        EXPECT_EQ(fresh_removed, c.removed) << c.id;
+        EXPECT_EQ(fresh_window.model.background, c.background) << c.id;
+        EXPECT_EQ(fresh_window.model.is_visible(Control::AddonLED), c.answer == PromptAnswer::No) << c.id;
+        EXPECT_EQ(fresh_window.model.picture_of(Control::AddonLED), Picture::None) << c.id;
+        EXPECT_EQ(fresh.module.WASM_notfound_prompt, 1) << c.id;
+    }
+}
+
+// After No the prompt stays away even in a new simulator run, and the lamp
+// stays dark at later set-ups while the module does not answer.
+TEST_F(SimulatorWorkerTest, DeclinedPromptNeverReturnsAndKeepsTheLampDark)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 1;
+    desktop.answers.push_back(PromptAnswer::No);
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    world.module.WASM_detection = 1;
+    steps(2);
+    ASSERT_EQ(desktop.asked.size(), 1u);
+    EXPECT_EQ(worker.state().WASM_ignore, 1);
+
+    world.module.WASM_notfound_prompt = 0;
+    world.flags.old_aircraft = 999;
+    steps(2);
+    EXPECT_EQ(desktop.asked.size(), 1u);
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::None);
+
+    world.module.Brindlecove_PING = ping;
+    world.flags.old_aircraft = 999;
+    steps(2);
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green) << "the module answered after all";
+}
+
+TEST_F(SimulatorWorkerTest, ModuleThatAnswersRaisesNoPrompt)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 1;
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    world.module.WASM_detection = 1;
+    world.module.Brindlecove_PING = ping;
+    steps(20);
+    EXPECT_TRUE(desktop.asked.empty());
+}
+
+// The check runs once for each new connection, with the folder of the time.
+TEST_F(SimulatorWorkerTest, BuildInformationIsReadOnEveryNewConnection)
+{
+    simulator("clock step\nat 20 quit\nat 30 restart\n");
+    test::TempDir community;
+    const std::string file = "flybywire-aircraft-a320-neo/a32nx_build_info.json";
+    community.write(file, "{\n    \"pretty_release_name\": \"v0.13.0 stable\",\n");
+    WASM_folder.set(community.str());
+    world.flags.hardwareconnected = 1;
+
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    EXPECT_EQ(world.states.FBW_ver_dev, 0);
+    community.write(file, "{\n    \"pretty_release_name\": \"v0.14.0-dev\",\n");
+    steps(5);
+    EXPECT_EQ(world.states.FBW_ver_dev, 0) << "not read again while connected";
+
+    ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 0; }));
+    ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 1; }));
+    EXPECT_EQ(world.states.FBW_ver_dev, 1);
+    EXPECT_EQ(count_in_log("\nMSFS ON."), 2);
+    EXPECT_EQ(count_in_log("\nMSFS OFF."), 1);
+}
+
+TEST_F(SimulatorWorkerTest, DisplayResetAskedByAnotherThreadHappensInTheNextStep)
+{
+    simulator("simulator absent\nclock step\n");
+    world.display.old_output.fill(0);
+    world.parser.NEW_FIRMWARE = 1;
+    world.options.display_reset_requested = 1;
+    steps(1);
+    EXPECT_EQ(world.display.old_output, kOutputSentinels);
+    EXPECT_EQ(world.parser.NEW_FIRMWARE, 0);
+    EXPECT_EQ(world.options.display_reset_requested, 0);
+}
+
+TEST_F(SimulatorWorkerTest, RunsOnItsThreadUntilStopped)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread([&] { worker.OnDoWork(stop); });
+    for (int wait = 0; wait < 5000 && world.flags.MSFSON != 1; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(world.flags.MSFSON, 1);
+    stop = true;
+    thread.join();
+    EXPECT_EQ(world.flags.MSFStrend_on, 1);
+    EXPECT_FALSE(world.link.connected()) << "the connection is closed on the way out";
+}
+
+}  // namespace
+}  // namespace skarveld
