@@ -79,7 +79,7 @@ public:
     std::vector<std::vector<std::byte>> received;
 
 private:
-    static void collect(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
+    static void SKARVELD_SIMCONNECT_CALL collect(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
     {
         auto* self = static_cast<Session*>(context);
         const auto* bytes = reinterpret_cast<const std::byte*>(data);

@@ -35,7 +35,7 @@ TEST(LibraryScenario, UnreadableScenarioMeansNoSimulatorAndSaysWhy)
 
 std::vector<std::vector<std::byte>> g_received;
 
-void collect(sc::SIMCONNECT_RECV* data, sc::DWORD size, void*)
+void SKARVELD_SIMCONNECT_CALL collect(sc::SIMCONNECT_RECV* data, sc::DWORD size, void*)
 {
     const auto* bytes = reinterpret_cast<const std::byte*>(data);
     g_received.emplace_back(bytes, bytes + size);

@@ -44,7 +44,8 @@ const NamedCall kEveryCall[] = {
      [](SimConnectDouble& d, sc::HANDLE h) {
          return d.RequestClientData(h, 19, 119, 18, sc::SIMCONNECT_CLIENT_DATA_PERIOD_VISUAL_FRAME, 0, 0, 0, 0);
      }},
-    {"map-event", [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 237, "HEADING_BUG_DEC"); }},
+    {"map-event",
+     [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 237, "HEADING_BUG_DEC"); }},
     {"group", [](SimConnectDouble& d, sc::HANDLE h) { return d.AddClientEventToNotificationGroup(h, 0, 236, 1); }},
     {"transmit", [](SimConnectDouble& d, sc::HANDLE h) { return d.TransmitClientEvent(h, 0, 236, 0, 1, 16); }},
     {"set-data",
@@ -110,7 +111,8 @@ const NamedCall kBadCalls[] = {
     {"open-null-handle-out",
      [](SimConnectDouble& d, sc::HANDLE) { return d.Open(nullptr, "Brindlecove", nullptr, 0, nullptr, 0); }},
     {"dispatch-null-callback", [](SimConnectDouble& d, sc::HANDLE h) { return d.CallDispatch(h, nullptr, nullptr); }},
-    {"subscribe-unknown-event", [](SimConnectDouble& d, sc::HANDLE h) { return d.SubscribeToSystemEvent(h, 5, "SimStop"); }},
+    {"subscribe-unknown-event",
+     [](SimConnectDouble& d, sc::HANDLE h) { return d.SubscribeToSystemEvent(h, 5, "SimStop"); }},
     {"subscribe-null-name", [](SimConnectDouble& d, sc::HANDLE h) { return d.SubscribeToSystemEvent(h, 5, nullptr); }},
     {"subscribe-unterminated",
      [](SimConnectDouble& d, sc::HANDLE h) { return d.SubscribeToSystemEvent(h, 5, kUnterminated.data()); }},
@@ -188,8 +190,10 @@ const NamedCall kBadCalls[] = {
      [](SimConnectDouble& d, sc::HANDLE h) {
          return d.RequestClientData(h, 19, 119, 18, sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET, 2, 0, 0, 0);
      }},
-    {"map-event-twice", [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 236, "AP_MASTER"); }},
-    {"map-event-null-name", [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 300, nullptr); }},
+    {"map-event-twice",
+     [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 236, "AP_MASTER"); }},
+    {"map-event-null-name",
+     [](SimConnectDouble& d, sc::HANDLE h) { return d.MapClientEventToSimEvent(h, 300, nullptr); }},
     {"group-unmapped-event",
      [](SimConnectDouble& d, sc::HANDLE h) { return d.AddClientEventToNotificationGroup(h, 0, 999, 1); }},
     {"transmit-unmapped", [](SimConnectDouble& d, sc::HANDLE h) { return d.TransmitClientEvent(h, 0, 999, 0, 1, 16); }},
@@ -200,7 +204,8 @@ const NamedCall kBadCalls[] = {
          float value = 1;
          return d.SetDataOnSimObject(h, 55, 0, 0, 0, 4, &value);
      }},
-    {"set-null-data", [](SimConnectDouble& d, sc::HANDLE h) { return d.SetDataOnSimObject(h, 54, 0, 0, 0, 4, nullptr); }},
+    {"set-null-data",
+     [](SimConnectDouble& d, sc::HANDLE h) { return d.SetDataOnSimObject(h, 54, 0, 0, 0, 4, nullptr); }},
     {"set-size-larger-than-definition",
      [](SimConnectDouble& d, sc::HANDLE h) {
          double value = 1;
@@ -282,7 +287,7 @@ TEST(Misuse, QueueOfAClientThatNeverDispatchesIsBounded)
 
 // Every delivered message must describe itself truthfully: dwSize equal to
 // the bytes handed over, and at least the structure its dwID names.
-void check_message(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
+void SKARVELD_SIMCONNECT_CALL check_message(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
 {
     auto* faults = static_cast<int*>(context);
     sc::SIMCONNECT_RECV recv{};
@@ -291,7 +296,8 @@ void check_message(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
         return;
     }
     std::memcpy(&recv, data, sizeof recv);
-    const bool data_kind = recv.dwID == sc::SIMCONNECT_RECV_ID_SIMOBJECT_DATA || recv.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA;
+    const bool data_kind =
+        recv.dwID == sc::SIMCONNECT_RECV_ID_SIMOBJECT_DATA || recv.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA;
     const std::size_t minimum = data_kind ? sc::kObjectDataOffset : sizeof(sc::SIMCONNECT_RECV);
     if (recv.dwSize != size || size < minimum) {
         ++*faults;
@@ -330,8 +336,8 @@ TEST(Misuse, RandomCallsNeverBreakTheDouble)
                                   static_cast<sc::SIMCONNECT_DATATYPE>(random() % 14), 0, pick(ids));
             break;
         case 4:
-            d.RequestDataOnSimObject(h, pick(ids), pick(ids), random() % 2, static_cast<sc::SIMCONNECT_PERIOD>(random() % 6),
-                                     random() % 4, 0, 0, 0);
+            d.RequestDataOnSimObject(h, pick(ids), pick(ids), random() % 2,
+                                     static_cast<sc::SIMCONNECT_PERIOD>(random() % 6), random() % 4, 0, 0, 0);
             break;
         case 5:
             d.MapClientDataNameToID(h, pick(names), pick(ids));

@@ -131,8 +131,13 @@ CallText& CallText::text(std::string_view name, std::string_view value)
 
 CallText& CallText::pointer(std::string_view name, const void* value)
 {
+    return presence(name, value != nullptr);
+}
+
+CallText& CallText::presence(std::string_view name, bool present)
+{
     key(name);
-    line_ += value == nullptr ? "null" : "set";
+    line_ += present ? "set" : "null";
     return *this;
 }
 

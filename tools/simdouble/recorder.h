@@ -42,6 +42,7 @@ public:
     CallText& text(std::string_view key, std::string_view value);
     // "null" or "set": a pointer's value differs from run to run.
     CallText& pointer(std::string_view key, const void* value);
+    CallText& presence(std::string_view key, bool present);
     CallText& result(std::int32_t hresult);
     const std::string& str() const { return line_; }
 

@@ -146,7 +146,7 @@ sc::HRESULT SimConnectDouble::CallDispatch(HANDLE hSimConnect, sc::DispatchProc 
     }
     record(CallText("SimConnect_CallDispatch")
                .number("handle", handle_number(hSimConnect))
-               .pointer("callback", reinterpret_cast<const void*>(pfcnDispatch))
+               .presence("callback", pfcnDispatch != nullptr)
                .pointer("context", pContext)
                .result(hr)
                .number("messages", messages.size()));
