@@ -81,6 +81,9 @@ PortHandle OpenPort(int port)
         close(fd);
         return kNoPort;
     }
+    // Bytes that waited while nobody had the port open belong to nobody: a
+    // real serial line drops them, and they must not pass as a probe answer.
+    tcflush(fd, TCIFLUSH);
     return PortHandle{fd};
 }
 
