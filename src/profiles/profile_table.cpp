@@ -2,18 +2,26 @@
 
 #include <iterator>
 
+#include "profiles/common/display_output.h"
+#include "profiles/default/stock_profile.h"
 #include "profiles/unsupported/unsupported_profile.h"
 #include "sim/aircraft_identification.h"
 
 namespace skarveld {
 namespace {
 
+void stock_pass(ProfileContext& context)
+{
+    stock_display(context);
+    send_output(context);
+}
+
 // Indexed by profile number. The FlyByWire, Fenix and iniBuilds profiles keep
 // their log lines and lamp rule and are served like an unsupported aircraft
 // until their own functions exist.
 constexpr ProfileEntry kProfiles[] = {
     {"\nUNSUPPORTED", false, unsupport_init, loop_unsupport, nullptr},
-    {"\nSTOCK/LVFR", true, unsupport_init, loop_unsupport, nullptr},
+    {"\nSTOCK/LVFR", true, stock_init, loop_stock, stock_pass},
     {"\nFBW/HEADWIND/Horizon SIM", true, unsupport_init, loop_unsupport, nullptr},
     {"\nFENIX", true, unsupport_init, loop_unsupport, nullptr},
     {"\nINIBUILDS", true, unsupport_init, loop_unsupport, nullptr},

@@ -6,6 +6,7 @@
 
 #include "app/simulator_worker.h"
 #include "hardware/panel_commands.h"
+#include "profiles/default/stock_profile.h"
 #include "hardware_worker_harness.h"
 #include "profiles/profile_world.h"
 #include "sim/module_contract.h"
@@ -61,11 +62,12 @@ protected:
         }
         return count;
     }
-    std::vector<std::string> unsupported_set_up() const
+    // What the default aircraft's set-up sends, on a fresh world.
+    static std::vector<std::string> default_set_up()
     {
-        test::RecordingSink expected;
-        sendUnsupportedSetup(expected);
-        return expected.commands;
+        test::ProfileWorld fresh;
+        stock_init(fresh.context);
+        return fresh.panel.commands;
     }
 
     test::ProfileWorld world;
@@ -85,11 +87,15 @@ TEST_F(SimulatorWorkerTest, LogsEachConnectionChangeOnceAndSetsTheProfileUpOnEac
 {
     simulator("clock step\nat 20 quit\n");
     world.flags.hardwareconnected = 1;
+
+    ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 1; }));
+    EXPECT_EQ(sim->calls("SimConnect_MapClientEventToSimEvent"), 543) << "registered on connecting";
     world.encoder.alt_sent_init = 1;
+    steps(1);
+    EXPECT_EQ(world.flags.old_aircraft, kUnsupportedProfile) << "set up on the first pass";
+    EXPECT_EQ(world.encoder.alt_sent_init, 0) << "cleared at every set-up";
 
     ASSERT_TRUE(connected_with(kDefaultProfile)) << log_text();
-    EXPECT_EQ(sim->calls("SimConnect_MapClientEventToSimEvent"), 543) << "registered on connecting";
-    EXPECT_EQ(world.encoder.alt_sent_init, 0) << "cleared at every set-up";
     EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green);
 
     ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 0; })) << "the scenario's quit";
@@ -115,7 +121,11 @@ TEST_F(SimulatorWorkerTest, PanelThatReturnsGetsTheProfileSetUpAgain)
     world.flags.hardwareconnected = 1;
     steps(1);
     EXPECT_EQ(count_in_log("\nSTOCK/LVFR"), 2);
-    EXPECT_EQ(world.panel.commands, unsupported_set_up()) << "the profile's set-up, once";
+    const std::vector<std::string> set_up = default_set_up();
+    ASSERT_GE(world.panel.commands.size(), set_up.size());
+    EXPECT_EQ(std::vector<std::string>(world.panel.commands.begin(), world.panel.commands.begin() + set_up.size()),
+              set_up)
+        << "the profile's set-up, then the display";
 }
 
 TEST_F(SimulatorWorkerTest, WithoutThePanelOnlyTheLogAndTheLampFollowTheProfile)
