@@ -1,6 +1,5 @@
 #include "app/hardware_worker.h"
 
-#include <string>
 #include <utility>
 
 #include "hardware/panel_commands.h"
@@ -36,6 +35,12 @@ DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clo
     port.closeSerial();
     const int found = initSerial(port, discovery, clock);
     return {found, return_efis(discovery)};
+}
+
+void builddateupdate(WindowModel& window, const std::string& text)
+{
+    window.set_text(Control::firmwareversion, text);
+    window.show(Control::firmwareversion);
 }
 
 HardwareWorker::HardwareWorker(HardwareWorkerLinks links) : links_(std::move(links)) {}
@@ -104,10 +109,7 @@ WorkerStep HardwareWorker::handle_build_date()
     }
     links_.log.append("\nBuild date: " + std::to_string(date) + "\n");
     const std::string label = "FCU firmware build date:" + std::to_string(date);
-    links_.window.post([label](WindowModel& window) {
-        window.set_text(Control::firmwareversion, label);
-        window.show(Control::firmwareversion);
-    });
+    links_.window.post([label](WindowModel& window) { builddateupdate(window, label); });
     if (date < kFirmwareFloor &&
         links_.desktop.ask({kFirmwareCaption, kFirmwareText, PromptButtons::YesNo, PromptIcon::Warning}) ==
             PromptAnswer::Yes) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <stop_token>
 
 #include "app/desktop.h"
@@ -35,6 +36,9 @@ using PanelRediscovery = std::function<DiscoveryResult()>;
 
 // Closes the panel port and searches every COM port for the panel again.
 DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock);
+
+// Shows the panel's build date in `firmwareversion`; a window change, posted.
+void builddateupdate(WindowModel& window, const std::string& text);
 
 // The hardware worker's own state.
 struct HardwareWorkerState {

@@ -25,7 +25,8 @@ struct OptionButton {
 inline constexpr OptionButton kExpedButtons[] = {
     {Control::Default, 0}, {Control::FD, 1}, {Control::LS, 2}, {Control::to_conf, 3}};
 inline constexpr OptionButton kSelectorButtons[] = {{Control::efis_def, 0}, {Control::efis_alt, 1}};
-inline constexpr OptionButton kSideButtons[] = {{Control::efis_both, 0}, {Control::efis_capt, 1}, {Control::efis_fo, 2}};
+inline constexpr OptionButton kSideButtons[] = {
+    {Control::efis_both, 0}, {Control::efis_capt, 1}, {Control::efis_fo, 2}};
 
 // What the settings handlers change; they run on the window thread, which
 // owns the window model.
