@@ -110,7 +110,10 @@ std::vector<std::string> describe_changes(const WindowModel& before, const Windo
                 lines.push_back(std::move(line));
             }
         }
-        if (before.text[i] != after.text[i]) {
+        // A text counts when it can be seen: changed on a shown control, or
+        // on a control that has just been shown.
+        const bool seen_anew = after.visible[i] && (!before.visible[i] || before.text[i] != after.text[i]);
+        if (seen_anew && !after.text[i].empty()) {
             lines.push_back(std::string(kControlNames[i]) + ": \"" + after.text[i] + "\"");
         }
     }

@@ -1,0 +1,113 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/application.h"
+#include "app/hardware_worker_harness.h"
+#include "app/window_queue.h"
+#include "setup/folder_ops.h"
+#include "support/temp_dir.h"
+
+namespace skarveld::test {
+
+// The front end's side of the window, recorded.
+class FakeHost final : public WindowHost {
+public:
+    void minimize() override { ++minimized; }
+    Point window_origin() const override { return origin; }
+    void move_window(Point moved) override
+    {
+        origin = moved;
+        ++moves;
+    }
+    std::optional<std::string> pick_folder(const std::optional<std::string>& start) override
+    {
+        picker_start = start;
+        ++pickers;
+        return picked;
+    }
+    void refresh() override { ++refreshes; }
+    void request_close() override { close_requested = true; }
+
+    Point origin{200, 300};
+    int minimized = 0;
+    int moves = 0;
+    int refreshes = 0;
+    int pickers = 0;
+    std::optional<std::string> picked;
+    std::optional<std::string> picker_start;
+    std::atomic<bool> close_requested{false};
+};
+
+// Polls until `done` holds, for at most `limit`; only a broken program
+// waits that long.
+template <class Condition>
+bool wait_until(Condition done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+inline constexpr const char* kModuleFolder = "Brindlecove_WASM_V2.0.3";
+
+// An application in a fresh start directory that ships the module, with a
+// Community folder beside it, no simulator edition installed, no SimConnect
+// library, and panel discoveries answered from `found` (counted).
+struct AppRig {
+    AppRig()
+    {
+        dir.write("start/Brindlecove MSFS 2024/" + std::string(kModuleFolder) + "/layout.json", "{}");
+        std::filesystem::create_directories(community());
+        std::filesystem::create_directories(dir.path() / "roaming");
+        std::filesystem::create_directories(dir.path() / "local");
+    }
+
+    std::string start() const { return (dir.path() / "start").string(); }
+    std::string state_folder() const { return (dir.path() / "start" / "Brindlecove MSFS 2024").string(); }
+    std::string community() const { return (dir.path() / "Community").string(); }
+    std::string state_file(const char* name) const { return (dir.path() / "start" / "Brindlecove MSFS 2024" / name).string(); }
+
+    Application& build(std::string simconnect_library = {})
+    {
+        if (simconnect_library.empty()) {
+            simconnect_library = (dir.path() / "no-SimConnect-here").string();
+        }
+        KnownFolders known{(dir.path() / "roaming").string(), (dir.path() / "local").string()};
+        PanelSearch search = [this](PanelPort&, Discovery&, Clock&) {
+            ++searches;
+            return found;
+        };
+        app = std::make_unique<Application>(ApplicationSetup{host, poster, desktop, real_clock(), real_folder_ops(),
+                                                             start(), std::nullopt, known, simconnect_library,
+                                                             search, {}});
+        return *app;
+    }
+
+    // Applies what the workers posted, as the window thread does.
+    WindowModel& window()
+    {
+        poster.apply(app->window());
+        return app->window();
+    }
+
+    TempDir dir;
+    FakeHost host;
+    QueuedPoster poster;
+    ScriptedDesktop desktop;
+    DiscoveryResult found;
+    std::atomic<int> searches{0};
+    std::unique_ptr<Application> app;
+};
+
+}  // namespace skarveld::test
