@@ -109,6 +109,8 @@ TEST_F(BridgeWithPanel, DefaultAircraftValuesReachThePanelAndItsKnobReachesTheAi
     start("clock realtime 60\n");
     ASSERT_TRUE(panel_shows(shows_default_airbus)) << emu::render_panel(panel.state());
     EXPECT_TRUE(rig.log_has("\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR", kPatience)) << rig.log_text();
+    EXPECT_EQ(rig.window.model().picture_of(Control::AddonLED), Picture::Green);
+    EXPECT_EQ(rig.desktop.asked, 0);
 
     ASSERT_EQ(panel.turn(emu::Knob::heading, 1), 0);
     const auto heading = [this] {

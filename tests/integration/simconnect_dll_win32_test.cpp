@@ -50,6 +50,7 @@ TEST(SimConnectDll, WorkerIdentifiesTheAircraftAndSurvivesQuitAndRestart)
     EXPECT_TRUE(test::eventually([&] { return rig.flags.old_aircraft == kFenixProfile; }, kPatience))
         << rig.log_text();
     EXPECT_TRUE(rig.log_has("\nSTOCK/LVFR\nFENIX", kPatience)) << rig.log_text();
+    EXPECT_EQ(rig.window.model().picture_of(Control::AddonLED), Picture::Green);
 
     EXPECT_TRUE(rig.log_has("\nMSFS OFF.\nMSFS ON.", kPatience)) << rig.log_text();
     EXPECT_TRUE(test::eventually([&] { return rig.flags.MSFSON == 1 && rig.flags.old_aircraft == kFenixProfile; },
