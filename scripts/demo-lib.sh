@@ -1,0 +1,135 @@
+# Helpers of scripts/demo: the private world the program runs in, the
+# processes the demo starts and stops, and the live screen. Sourced after
+# scripts/lib.sh, not run.
+
+DEMO_BUILD=$SKARVELD_ROOT/build/demo
+DEMO_LOG=$SKARVELD_ROOT/build/demo.log
+DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_airbus.txt
+DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot.txt
+DEMO_NARRATOR=$SKARVELD_ROOT/scripts/demo-narrate.awk
+DEMO_PORT=3
+
+# Clicks the demo types into the program's window: "seconds|control|what the
+# viewer is told".
+DEMO_CLICKS=("21|LS|you pick LS as the EXPED key's function on Skarveld's window")
+
+# Every process the demo started, by PID, in the order they are stopped.
+demo_pids=()
+
+demo_tty() { [[ -t 1 ]]; }
+
+# bold TEXT / dim TEXT, plain when the output is not a terminal.
+style() {
+    if demo_tty; then printf '\033[%sm%s\033[0m' "$1" "$2"; else printf '%s' "$2"; fi
+}
+
+heading() {
+    printf '\n%s\n' "$(style 1 "== $1 ==")"
+}
+
+# Builds the three programs without sanitizers; the log is shown only when the
+# build fails.
+demo_build() {
+    local started=$SECONDS
+    mkdir -p "$(dirname "$DEMO_LOG")"
+    printf 'Building skarveld, the virtual panel and the simulator double in build/demo ... '
+    if ! { cmake -S "$SKARVELD_ROOT" -B "$DEMO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+               -DSKARVELD_SANITIZE=OFF -DSKARVELD_TESTS=OFF &&
+           cmake --build "$DEMO_BUILD" --target skarveld vellbox-emu simdouble_library -j "${SKARVELD_JOBS:-2}"; } \
+         >"$DEMO_LOG" 2>&1; then
+        echo "failed:"
+        cat "$DEMO_LOG" >&2
+        return 1
+    fi
+    echo "done in $((SECONDS - started)) s (log: build/demo.log)"
+}
+
+# The private world under $work: the program and the double's library side by
+# side, a start directory that ships the module and names a Community folder
+# that already holds it (so the program opens on its operating page), a port
+# folder, and home folders of its own.
+demo_world() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/skarveld-demo.XXXXXX") || return 1
+    start_dir=$work/start
+    state_dir=$start_dir/Brindlecove\ MSFS\ 2024
+    community=$work/Community
+    mkdir -p "$work/bin" "$work/ports" "$work/home" "$work/run" "$community/Brindlecove_WASM_V2.0.3" \
+        "$state_dir/Brindlecove_WASM_V2.0.3" || return 1
+    chmod 700 "$work/run"
+    echo '{"title": "Brindlecove module"}' >"$state_dir/Brindlecove_WASM_V2.0.3/manifest.json"
+    cp "$state_dir/Brindlecove_WASM_V2.0.3/manifest.json" "$community/Brindlecove_WASM_V2.0.3/"
+    printf '%s' "$community" >"$state_dir/path.txt"
+    cp "$DEMO_BUILD/skarveld" "$DEMO_BUILD/tools/simdouble/libSimConnect.so" "$work/bin/" || return 1
+    : >"$work/record.txt"
+    : >"$work/bridge.txt"
+    : >"$state_dir/Brindlecove_log.txt"
+}
+
+# The virtual panel on a pseudo-terminal linked as com<n> in the port folder,
+# playing the pilot's script; its trace and one-line display go to
+# panel.txt, its drawing to drawing.txt.
+demo_start_panel() {
+    local i
+    setsid "$DEMO_BUILD/tools/vellbox-emu/vellbox-emu" --link "$work/ports/com$DEMO_PORT" --script "$DEMO_PILOT" \
+        --state-file "$work/drawing.txt" --show line --trace </dev/null >"$work/panel.txt" 2>&1 &
+    demo_pids+=("$!")
+    for ((i = 0; i < 50; i++)); do
+        [[ -L $work/ports/com$DEMO_PORT ]] && return 0
+        sleep 0.1
+    done
+    echo "the virtual panel did not start:" >&2
+    cat "$work/panel.txt" >&2
+    return 1
+}
+
+# The program itself, in its start directory, with the double as its
+# simulator. Its standard input is a pipe the demo types window clicks into.
+demo_start_bridge() {
+    mkfifo "$work/window.in" || return 1
+    exec 4<>"$work/window.in"
+    (cd "$start_dir" && exec setsid env SKARVELD_PORT_DIR="$work/ports" HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" \
+        SIMDOUBLE_SCENARIO="$DEMO_SCENARIO" SIMDOUBLE_RECORD="$work/record.txt" \
+        "$work/bin/skarveld" <"$work/window.in" >"$work/bridge.txt" 2>&1 4>&-) &
+    bridge_pid=$!
+    demo_pids=("$bridge_pid" "${demo_pids[@]}")
+    bridge_started=$EPOCHREALTIME
+}
+
+# Follows the record, the program's output and log and the panel's trace,
+# and turns them into narration lines on descriptor 3.
+demo_start_narrator() {
+    mkfifo "$work/raw.fifo" "$work/narration.fifo" || return 1
+    (cd "$work" && exec setsid tail -n +1 -F record.txt bridge.txt panel.txt \
+        "start/Brindlecove MSFS 2024/Brindlecove_log.txt" >"$work/raw.fifo" 2>/dev/null 4>&-) &
+    demo_pids+=("$!")
+    setsid mawk -W interactive -f "$DEMO_NARRATOR" <"$work/raw.fifo" >"$work/narration.fifo" 4>&- &
+    demo_pids+=("$!")
+    exec 3<"$work/narration.fifo"
+}
+
+# stop_pid PID SIGNAL: the signal, then up to 5 s for the process to end, then
+# SIGKILL.
+stop_pid() {
+    local pid=$1 signal=$2 i
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill "-$signal" "$pid" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+# The program first (closing it blanks and releases the panel), then the
+# panel, then the narration; every one by its PID.
+demo_stop_all() {
+    local pid
+    for pid in "${demo_pids[@]}"; do
+        stop_pid "$pid" INT
+    done
+    demo_pids=()
+    exec 3<&- 4>&- 2>/dev/null
+}

@@ -1,0 +1,301 @@
+# Turns the demo's raw streams into one line per thing worth telling a
+# newcomer: "<kind>\t<text>", kind one of pilot, panel, link, tosim, app.
+# Input is `tail -F` over several files; its "==> file <==" headers say which
+# file the following lines come from, and the file's base name selects the
+# reader: record (the simulator double's calls), bridge (the program's
+# console), log (the program's log file), panel (the virtual panel's trace and
+# its one-line display).
+# Run with mawk -W interactive, so every line goes out as soon as it is made.
+
+BEGIN {
+    FS = " "
+    # What the panel's messages mean (the panel's input codes).
+    split("HDG knob pushed (managed)|HDG knob pulled (selected)|HDG knob turned up|HDG knob turned down", t, "|")
+    for (i = 1; i <= 4; i++) code_name[i] = t[i]
+    split("SPD knob pushed (managed)|SPD knob pulled (selected)|SPD knob turned up|SPD knob turned down|" \
+          "ALT knob pushed (managed)|ALT knob pulled (selected)|ALT knob turned up|ALT knob turned down|" \
+          "V/S knob pushed (level off)|V/S knob pulled (V/S hold)|V/S knob turned up|V/S knob turned down", t, "|")
+    for (i = 1; i <= 12; i++) code_name[10 + i] = t[i]
+    split("AP1|AP2|A/THR|LOC|EXPED|APPR|SPD/MACH|HDG-V/S / TRK-FPA|METRIC ALT|" \
+          "altitude step switch at 100|altitude step switch at 1000|CHRONO|FD|LS|CSTR|WPT|VOR.D|NDB|ARPT|" \
+          "BARO knob pulled (STD)|BARO knob pushed (QNH)", t, "|")
+    for (i = 1; i <= 21; i++) code_name[49 + i] = (i <= 9 || (i >= 12 && i <= 19)) ? t[i] " pressed" : t[i]
+    for (i = 1; i <= 6; i++) { code_name[70 + i] = "ND mode selector at " i; code_name[79 + i] = "ND range selector at " i }
+    for (i = 1; i <= 3; i++) { code_name[76 + i] = "NAVAID 1 selector at " i; code_name[85 + i] = "NAVAID 2 selector at " i }
+    code_name[94] = "reports BARO unit inHg"; code_name[95] = "reports BARO unit hPa"
+    code_name[98] = "reports altitude step 100"; code_name[99] = "reports altitude step 1000"
+    code_name[101] = "BARO knob turned up"; code_name[102] = "BARO knob turned down"
+    code_name[103] = "BARO unit set to inHg"; code_name[104] = "BARO unit set to hPa"
+    code_name[901] = "answers: present"; code_name[956] = "reports: EFIS panel attached"
+    code_name[957] = "reports: EFIS panel detached"; code_name[999] = "asks for the whole display again"
+    value_unit[3] = value_unit[4] = " deg"; value_unit[13] = value_unit[14] = " kt"
+    value_unit[17] = value_unit[18] = " ft"; value_unit[21] = value_unit[22] = " ft/min"
+
+    # Readable names for the variables the bridge writes.
+    nice["AUTOPILOT HEADING LOCK DIR:3"] = "AP HEADING"
+    nice["AUTOPILOT ALTITUDE LOCK VAR:3"] = "AP ALTITUDE"
+    nice["AUTOPILOT VERTICAL HOLD VAR:3"] = "AP V/S"
+
+    # What the bridge asks the panel besides the display.
+    ask["C,"] = "are you there? (presence request \"C,\", repeated every few seconds)"
+    ask["9,"] = "which firmware? (build-date request \"9,\")"
+    ask["<,"] = "goodbye: the panel is released (\"<,\")"
+    ask["c,"] = "reset the whole display (\"c,\")"
+
+    # The window's three lamps.
+    lamp_name["HardwareLED"] = "panel"; lamp_name["AddonLED"] = "module"; lamp_name["EFIS_LED"] = "EFIS"
+
+    # Transmits in one pass from this many on are the refresh cycle.
+    refresh_batch = 8
+}
+
+function say(kind, text) {
+    print kind "\t" text
+    fflush()
+}
+
+function base_name(path,    n, parts) {
+    n = split(path, parts, "/")
+    return parts[n]
+}
+
+# The value of key=... in a record line; texts lose their quotes.
+function field(line, key,    start, rest, stop) {
+    start = index(line, " " key "=")
+    if (start == 0) return ""
+    rest = substr(line, start + length(key) + 2)
+    if (substr(rest, 1, 1) == "\"") {
+        rest = substr(rest, 2)
+        stop = index(rest, "\"")
+        return stop ? substr(rest, 1, stop - 1) : rest
+    }
+    stop = index(rest, " ")
+    return stop ? substr(rest, 1, stop - 1) : rest
+}
+
+function succeeded(line) {
+    return index(line, "-> 0x00000000") > 0
+}
+
+# "Halcyonwerk-lvar_access.AP1" is a command for the simulator module; the
+# other names are the simulator's own events.
+function event_text(name, data) {
+    if (name ~ /^[A-Za-z]+-[A-Za-z_]+\./) {
+        sub(/^[A-Za-z]+-[A-Za-z_]+\./, "", name)
+        return "module command " name (data != "0" ? " (" data ")" : "")
+    }
+    return "sim event " name (data != "0" ? " (" data ")" : "")
+}
+
+function flush_events(    i) {
+    if (pending == 0) return
+    if (pending >= refresh_batch) {
+        refresh_cycles++
+        if (refresh_cycles == 1)
+            say("tosim", "refresh cycle: asks the module for " pending " cockpit values (repeats all the time; not shown again)")
+    } else {
+        for (i = 1; i <= pending; i++) say("tosim", event_text(pending_name[i], pending_data[i]))
+    }
+    pending = 0
+}
+
+function registration_summary() {
+    if (defined + areas + events == 0) return
+    say("tosim", "registered " defined + 0 " variables, " areas + 0 " module data areas and " events + 0 " events")
+    defined = areas = events = 0
+}
+
+function record_line(line,    fn, name) {
+    fn = $1
+    if (fn != "SimConnect_TransmitClientEvent") flush_events()
+    if (fn == "SimConnect_Open") {
+        if (succeeded(line)) {
+            say("tosim", "connected to the simulator (SimConnect_Open)")
+            open_failures = 0
+        } else if (open_failures++ == 0) {
+            say("tosim", "no simulator: SimConnect_Open fails; the bridge tries again, paced")
+        }
+    } else if (fn == "SimConnect_AddToDataDefinition") {
+        definition[field(line, "define")] = field(line, "name")
+        defined++
+    } else if (fn == "SimConnect_MapClientDataNameToID") {
+        areas++
+    } else if (fn == "SimConnect_MapClientEventToSimEvent") {
+        events++
+    } else if (fn == "SimConnect_CallDispatch") {
+        registration_summary()
+    } else if (fn == "SimConnect_TransmitClientEvent") {
+        pending++
+        pending_name[pending] = field(line, "event_name")
+        pending_data[pending] = field(line, "data")
+    } else if (fn == "SimConnect_SetDataOnSimObject") {
+        name = definition[field(line, "define")]
+        if (name in nice) name = nice[name]
+        say("tosim", "write " name " := " field(line, "value"))
+    } else if (fn == "SimConnect_Close") {
+        say("tosim", "connection closed (SimConnect_Close)")
+    } else if (substr(fn, 1, 1) == "#") {
+        say("tosim", "simulator double: " line)
+    }
+}
+
+function message_text(message,    comma, code, value, name) {
+    comma = index(message, ",")
+    code = comma ? substr(message, 1, comma - 1) : message
+    value = comma ? substr(message, comma + 1) : ""
+    if (code + 0 >= 20230000 && code + 0 <= 30000000) return "firmware built " code
+    name = (code + 0) in code_name ? code_name[code + 0] : "code " code
+    return name (value != "" ? " -> " value value_unit[code + 0] : "") "   \"" message ";\""
+}
+
+function panel_sent(text,    n, parts, i) {
+    n = split(text, parts, ";")
+    for (i = 1; i < n; i++) {
+        if (parts[i] == "") continue
+        # The hardware worker's periodic check is told for its first rounds.
+        if (parts[i] + 0 >= 900 && ++answered[parts[i] + 0] > 2) continue
+        say(parts[i] + 0 >= 900 ? "link" : "pilot", "panel: " message_text(parts[i]))
+    }
+}
+
+# The items of a comma list ("AP1,A/THR", or "-" for none) added in `now`.
+function added(before, now,    n, items, i, out, seen) {
+    split(before, items, ",")
+    for (i in items) seen[items[i]] = 1
+    n = split(now, items, ",")
+    out = ""
+    for (i = 1; i <= n; i++)
+        if (items[i] != "-" && !(items[i] in seen)) out = out (out == "" ? "" : ", ") items[i]
+    return out
+}
+
+function lamp_changes(label, before, now,    on, off, text) {
+    on = added(before, now)
+    off = added(now, before)
+    text = ""
+    if (on != "") text = label " " on " on"
+    if (off != "") text = text (text == "" ? "" : "; ") label " " off " off"
+    return text
+}
+
+function window_text(token,    eq, text) {
+    eq = index(token, "=")
+    text = substr(token, 1, eq - 1) " " substr(token, eq + 1)
+    if (text ~ /\*$/) text = substr(text, 1, length(text) - 1) " (managed dot)"
+    return text
+}
+
+# Splits a display line into window tokens w[1..4] and key=value items.
+function read_display(line, w, items,    n, parts, i, eq) {
+    n = split(line, parts, " ")
+    for (i = 1; i <= n; i++) {
+        if (i <= 4) { w[i] = parts[i]; continue }
+        eq = index(parts[i], "=")
+        if (eq) items[substr(parts[i], 1, eq - 1)] = substr(parts[i], eq + 1)
+        else items[parts[i]] = "yes"
+    }
+}
+
+function display_line(line,    w, items, i, text, key, change) {
+    read_display(line, w, items)
+    if (!have_display) {
+        have_display = 1
+    } else {
+        text = ""
+        for (i = 1; i <= 4; i++)
+            if (w[i] != shown_w[i]) text = text (text == "" ? "" : ", ") window_text(w[i])
+        change = lamp_changes("lamp", shown["lamps"], items["lamps"])
+        if (change != "") text = text (text == "" ? "" : "; ") change
+        change = lamp_changes("EFIS lamp", shown["efis"], items["efis"])
+        if (change != "") text = text (text == "" ? "" : "; ") change
+        if (items["baro"] != shown["baro"]) text = text (text == "" ? "" : "; ") "BARO " items["baro"]
+        split("knob-off lcd all-on released", flags, " ")
+        for (i = 1; i <= 4; i++) {
+            key = flags[i]
+            if (items[key] != shown[key])
+                text = text (text == "" ? "" : "; ") (items[key] == "" ? key " cleared" : key (items[key] == "yes" ? "" : " " items[key]))
+        }
+        held_change = text
+    }
+    for (i = 1; i <= 4; i++) shown_w[i] = w[i]
+    for (key in shown) delete shown[key]
+    for (key in items) shown[key] = items[key]
+}
+
+# The panel prints a change of its display before the message a knob turn
+# sends in the same pass: a change directly followed by "-> " is the knob
+# setting its own window, any other is the bridge's doing.
+function settle_change(by_knob) {
+    if (held_change == "") return
+    if (by_knob) say("pilot", "the panel shows it at once: " held_change)
+    else say("panel", "display: " held_change)
+    held_change = ""
+}
+
+function panel_line(line,    command, prefix) {
+    prefix = substr(line, 1, 3)
+    if (prefix == "-> ") {
+        panel_sent(substr(line, 4))
+        settle_change(1)
+        return
+    }
+    settle_change(0)
+    if (prefix == "<- ") {
+        command = substr(line, 4)
+        # The periodic presence check is told once.
+        if (command in ask && !(command in asked)) {
+            asked[command] = 1
+            say("link", "bridge asks the panel: " ask[command])
+        }
+    } else if (line ~ /^(SPD|MACH)=/) {
+        display_line(line)
+    } else if (line ~ /^vellbox-emu: pty /) {
+        say("link", "virtual panel ready on " $3 ", linked as " base_name($5))
+    } else if (line ~ /^vellbox-emu: /) {
+        say("link", line)
+    }
+}
+
+function bridge_line(line,    name) {
+    if (line ~ /^\[window\] lamp /) {
+        name = line
+        sub(/^\[window\] lamp /, "", name)
+        sub(/:.*/, "", name)
+        say("app", "window: " (name in lamp_name ? lamp_name[name] : name) " lamp " substr(line, index(line, ": ") + 2))
+    } else if (line ~ /^\[window\] (page|closed)/ || line ~ /: selected$/) {
+        sub(/^\[window\] /, "", line)
+        say("app", "window: " line)
+    } else if (line ~ /^\[prompt\]/) {
+        say("app", line)
+    } else if (line == "WASM found") {
+        say("app", "module found in the Community folder: straight to the operating page")
+    } else if (line ~ /^Error/) {
+        say("app", line)
+    }
+}
+
+function log_line(line) {
+    if (line == "" || line ~ /^------/) return
+    say("app", "log: " line)
+}
+
+/^==> .* <==$/ {
+    source = base_name(substr($0, 5, length($0) - 8))
+    next
+}
+
+{
+    if (source ~ /^panel/) {
+        panel_line($0)
+        next
+    }
+    settle_change(0)
+    if (source ~ /^record/) record_line($0)
+    else if (source ~ /^bridge/) bridge_line($0)
+    else if (source ~ /_log\.txt$/) log_line($0)
+}
+
+END {
+    flush_events()
+    settle_change(0)
+}
