@@ -5,6 +5,7 @@
 # COM1..COM256 never writes to a real serial line. Prints PASS/FAIL lines.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/panel_mapping.sh"
 
 EMU=$NATIVE_BUILD/tools/vellbox-emu/vellbox-emu
 PANELCTL=$WINDOWS_BUILD/tools/panelctl/panelctl.exe
@@ -15,85 +16,11 @@ if [[ ! -x $EMU || ! -f $PANELCTL ]]; then
     exit 1
 fi
 
-if [[ -z ${SKARVELD_DISCOVERY_NAMESPACE:-} ]]; then
-    if ! unshare -m --propagation private true; then
-        echo "FAIL discovery-namespace"
-        exit 1
-    fi
-    export SKARVELD_DISCOVERY_NAMESPACE=1
-    exec unshare -m --propagation private bash "${BASH_SOURCE[0]}" "$@"
-fi
-for line in /dev/ttyS*; do
-    if [[ -e $line ]] && ! mount --bind /dev/null "$line"; then
-        echo "FAIL discovery-mask-serial-lines"
-        exit 1
-    fi
-done
-
-wine_env
-# A prefix of its own: the port table below must not reach other Wine tests,
-# and its wineserver must run inside this namespace.
-export WINEPREFIX=$SKARVELD_ROOT/build/wineprefix-discovery
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    mkdir -p "$WINEPREFIX"
-    "$WINE" wineboot --init >/dev/null 2>&1
-    wineserver -w
-fi
+enter_masked_namespace discovery "${BASH_SOURCE[0]}" "$@"
+use_private_prefix wineprefix-discovery
 
 work=$(mktemp -d)
-emu_pid=
-stop_emulator() {
-    if [[ -n $emu_pid ]]; then
-        kill -TERM "$emu_pid" 2>/dev/null
-        wait "$emu_pid" 2>/dev/null
-        emu_pid=
-    fi
-}
 trap 'stop_emulator; rm -rf "$work"' EXIT
-
-# Wine's port table: COM<n> is the given device, every other number is
-# disabled with an empty string (no number at all for n = 0). Wine maps its
-# ports from this table when a session starts, so the session is let end.
-map_port() {
-    local number=$1 device=${2:-} reg=$work/ports.reg i
-    {
-        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
-        for ((i = 1; i <= 256; i++)); do
-            if ((i == number)); then
-                printf '"COM%d"="%s"\r\n' "$i" "$device"
-            else
-                printf '"COM%d"=""\r\n' "$i"
-            fi
-        done
-    } >"$reg"
-    "$WINE" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
-    wineserver -w
-}
-
-# Starts the virtual panel with the given options and maps its device as
-# COM<number>: in the port table and as the dosdevices link. Its log and
-# state land in $work.
-start_panel() {
-    local number=$1 i device
-    shift
-    rm -f "$work/log.txt" "$work/state.txt" "$work/panel"
-    "$EMU" --link "$work/panel" --log-file "$work/log.txt" --state-file "$work/state.txt" --show none "$@" \
-        </dev/null >"$work/emu.txt" 2>&1 &
-    emu_pid=$!
-    for ((i = 0; i < 50; i++)); do
-        [[ -L $work/panel ]] && break
-        sleep 0.1
-    done
-    device=$(readlink "$work/panel") || return 1
-    map_port "$number" "$device"
-    ln -sfn "$device" "$WINEPREFIX/dosdevices/com$number"
-}
-
-# Leaves no device of this run in the prefix's port table or links.
-unmap_ports() {
-    map_port 0
-    rm -f "$WINEPREFIX"/dosdevices/com[0-9]*
-}
 
 # try_panel NUMBER EMULATOR-OPTIONS... -- PANELCTL-ARGUMENTS...: runs
 # panelctl.exe against a virtual panel mapped as COM<NUMBER>, with what it
@@ -111,18 +38,6 @@ try_panel() {
         out=$(timeout 120 "$WINE" "$PANELCTL" "$@" 2>/dev/null | tr -d '\r')
     fi
     stop_emulator
-}
-
-failures=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        echo "PASS $name"
-    else
-        echo "FAIL $name"
-        failures=$((failures + 1))
-    fi
 }
 
 expected_log='C,

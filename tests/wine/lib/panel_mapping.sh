@@ -1,0 +1,106 @@
+# Helpers of the Wine tests that put the virtual panel on a COM port: a
+# private mount namespace where every /dev/ttyS* is /dev/null (so a scan of
+# COM1..COM256 never writes to a real serial line), a private Wine prefix,
+# and the panel's device mapped as COM<n>. Sourced after scripts/lib.sh, not
+# run; the caller sets $EMU and $work.
+
+# enter_masked_namespace NAME SCRIPT ARGUMENTS...: runs SCRIPT again inside a
+# private mount namespace and masks the serial lines there; prints
+# "FAIL NAME-namespace" or "FAIL NAME-mask-serial-lines" and exits when it
+# cannot.
+enter_masked_namespace() {
+    local name=$1 script=$2 line
+    shift 2
+    if [[ -z ${SKARVELD_MASKED_NAMESPACE:-} ]]; then
+        if ! unshare -m --propagation private true; then
+            echo "FAIL $name-namespace"
+            exit 1
+        fi
+        export SKARVELD_MASKED_NAMESPACE=1
+        exec unshare -m --propagation private bash "$script" "$@"
+    fi
+    for line in /dev/ttyS*; do
+        if [[ -e $line ]] && ! mount --bind /dev/null "$line"; then
+            echo "FAIL $name-mask-serial-lines"
+            exit 1
+        fi
+    done
+}
+
+# use_private_prefix NAME: a Wine prefix of the test's own under build/, made
+# once. Its port table must not reach other Wine tests, and its wineserver
+# must run inside the test's namespace.
+use_private_prefix() {
+    wine_env
+    export WINEPREFIX=$SKARVELD_ROOT/build/$1
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        mkdir -p "$WINEPREFIX"
+        "$WINE" wineboot --init >/dev/null 2>&1
+        wineserver -w
+    fi
+}
+
+emu_pid=
+stop_emulator() {
+    if [[ -n $emu_pid ]]; then
+        kill -TERM "$emu_pid" 2>/dev/null
+        wait "$emu_pid" 2>/dev/null
+        emu_pid=
+    fi
+}
+
+# Wine's port table: COM<n> is the given device, every other number is
+# disabled with an empty string (no number at all for n = 0). Wine maps its
+# ports from this table when a session starts, so the session is let end.
+map_port() {
+    local number=$1 device=${2:-} reg=$work/ports.reg i
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
+        for ((i = 1; i <= 256; i++)); do
+            if ((i == number)); then
+                printf '"COM%d"="%s"\r\n' "$i" "$device"
+            else
+                printf '"COM%d"=""\r\n' "$i"
+            fi
+        done
+    } >"$reg"
+    "$WINE" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
+    wineserver -w
+}
+
+# Starts the virtual panel with the given options and maps its device as
+# COM<number>: in the port table and as the dosdevices link. Its log and
+# state land in $work; it reads typed inputs from $panel_input when set.
+start_panel() {
+    local number=$1 i device
+    shift
+    rm -f "$work/log.txt" "$work/state.txt" "$work/panel"
+    "$EMU" --link "$work/panel" --log-file "$work/log.txt" --state-file "$work/state.txt" --show none "$@" \
+        <"${panel_input:-/dev/null}" >"$work/emu.txt" 2>&1 &
+    emu_pid=$!
+    for ((i = 0; i < 50; i++)); do
+        [[ -L $work/panel ]] && break
+        sleep 0.1
+    done
+    device=$(readlink "$work/panel") || return 1
+    map_port "$number" "$device"
+    ln -sfn "$device" "$WINEPREFIX/dosdevices/com$number"
+}
+
+# Leaves no device of this run in the prefix's port table or links.
+unmap_ports() {
+    map_port 0
+    rm -f "$WINEPREFIX"/dosdevices/com[0-9]*
+}
+
+failures=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "PASS $name"
+    else
+        echo "FAIL $name"
+        failures=$((failures + 1))
+    fi
+}

@@ -1,0 +1,130 @@
+# Helpers of the Wine tests that look at windows: a private X server
+# (Xvfb), finding windows by name, screenshots, pixels, mouse and keys.
+# Sourced, not run; needs xvfb, x11-apps (xwd), imagemagick and xdotool.
+
+screen_pid=
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_screen() {
+    local n i
+    for ((n = 90; n < 190; n++)); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
+    done
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    screen_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -S /tmp/.X11-unix/X$n ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$n
+    [[ -S /tmp/.X11-unix/X$n ]]
+}
+
+stop_screen() {
+    if [[ -n $screen_pid ]]; then
+        kill -TERM "$screen_pid" 2>/dev/null
+        wait "$screen_pid" 2>/dev/null
+        screen_pid=
+    fi
+}
+
+# wait_for SECONDS COMMAND...: runs the command again until it succeeds, or
+# false after SECONDS. Its arguments are fixed when wait_for is called: what
+# must be looked at anew goes in a function.
+wait_for() {
+    local limit=$1 deadline
+    shift
+    deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS >= deadline)) && return 1
+        sleep 0.25
+    done
+}
+
+window_id() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+window_present() {
+    [[ -n $(window_id "$1") ]]
+}
+
+window_gone() {
+    [[ -z $(window_id "$1") ]]
+}
+
+# window_appears NAME SECONDS: a visible window whose title matches NAME.
+window_appears() {
+    wait_for "$2" window_present "$1"
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window whose title matches NAME.
+window_origin() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$(window_id "$1")")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# take_screenshot FILE X Y [WIDTH HEIGHT]: the screen around a window
+# (the main window's size by default), with a margin of 10 pixels.
+take_screenshot() {
+    local file=$1 x=$2 y=$3 width=${4:-597} height=${5:-335}
+    mkdir -p "$(dirname "$file")"
+    xwd -root -silent | convert xwd:- -crop "$((width + 20))x$((height + 20))+$((x - 10))+$((y - 10))" +repage "$file"
+}
+
+# Prints "R G B" of the screen's pixel at X Y.
+pixel_rgb() {
+    xwd -root -silent | convert xwd:- -format \
+        "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+
+# pixel_is green|dark X Y
+pixel_is() {
+    local r g b
+    read -r r g b < <(pixel_rgb "$2" "$3")
+    case $1 in
+        green) ((g > 110 && g >= r + 25 && g >= b + 20)) ;;
+        dark) ((r < 70 && g < 70 && b < 70)) ;;
+        *) return 1 ;;
+    esac
+}
+
+click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+}
+
+# drag X Y DX DY: press at X Y, move by DX DY in two steps, release.
+drag() {
+    xdotool mousemove --sync "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 + $4 / 2))
+    sleep 0.3
+    xdotool mousemove --sync $(($1 + $3)) $(($2 + $4))
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# Answers a message box with its default button: Enter, or a click on the
+# button at the middle of its lower edge when the box keeps its focus away.
+dismiss_window() {
+    local id x y width height
+    id=$(window_id "$1")
+    [[ -n $id ]] || return 1
+    xdotool windowfocus --sync "$id" key Return 2>/dev/null
+    wait_for 3 window_gone "$1" && return 0
+    read -r x y width height < <(window_origin "$1")
+    click $((x + width / 2)) $((y + height - 22))
+    wait_for 3 window_gone "$1"
+}
+
+# file_is FILE TEXT: the file holds exactly TEXT (a final line end aside).
+file_is() {
+    [[ $(cat "$1" 2>/dev/null) == "$2" ]]
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
