@@ -17,6 +17,9 @@ namespace {
 constexpr int kForceSetUp = 999;
 // Unanswered presence checks that make the hardware worker search again.
 constexpr int kRediscoverNow = 2;
+// How long the close button waits for the workers to stop: a panel discovery
+// takes up to two seconds per existing COM port.
+constexpr Millis kWorkerStopGrace{3000};
 
 // Controls whose handler runs on a click, besides the settings buttons.
 struct ClickRow {
@@ -251,7 +254,7 @@ void Application::Close_Release()
     window_.set_picture(Control::Close_button, Picture::None);
     // The workers go first, so that no display update or re-discovery
     // follows the panel's shutdown sequence.
-    stop_workers(Millis{3000});
+    stop_workers(kWorkerStopGrace);
     sendWindowCloseSequence(port_);
     port_.closeSerial();
     setup_.host.request_close();
