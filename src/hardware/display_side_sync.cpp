@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "hardware/encoder_numbers.h"
+#include "base/numbers.h"
 #include "sim/aircraft_identification.h"
 
 namespace skarveld {

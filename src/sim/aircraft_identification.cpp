@@ -2,7 +2,7 @@
 
 #include "sim/module_contract.h"
 #include "sim/registration_tables.h"
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "profiles/default/stock_profile.h"
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

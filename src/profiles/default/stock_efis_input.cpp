@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "profiles/default/stock_input.h"
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

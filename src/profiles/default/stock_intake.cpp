@@ -8,7 +8,7 @@
 #include "profiles/default/stock_refresh.h"
 #include "sim/module_contract.h"
 #include "sim/registration_tables.h"
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

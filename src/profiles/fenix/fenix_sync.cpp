@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "hardware/encoder_numbers.h"
+#include "base/numbers.h"
 #include "sim/aircraft_identification.h"
 
 namespace skarveld {

@@ -7,7 +7,7 @@
 #include "profiles/unsupported/unsupported_refresh.h"
 #include "sim/module_contract.h"
 #include "sim/registration_tables.h"
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

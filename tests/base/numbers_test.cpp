@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "sim/sim_values.h"
+#include "base/numbers.h"
 
 namespace skarveld {
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
+// Conversions of numbers received from the panel, the simulator or files,
+// which may hold any value: out-of-range and NaN inputs get defined results
+// instead of the undefined behaviour of a plain cast.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace skarveld {
 
-// Float-to-integer conversions for values that came from the panel or the
-// simulator: truncation toward zero, saturating at the type's limits, and 0
-// for NaN, so no input can make the conversion undefined.
+// Truncation toward zero, saturating at the type's limits; NaN gives 0.
 template <typename Int>
 constexpr Int saturating_trunc(double value)
 {
@@ -24,7 +26,19 @@ constexpr Int saturating_trunc(double value)
     return static_cast<Int>(value);
 }
 
-// Double to float that overflows to infinity rather than being undefined.
+constexpr std::int32_t truncate_to_int(double value)
+{
+    return saturating_trunc<std::int32_t>(value);
+}
+
+// Rounding half away from zero, saturated like truncation.
+inline std::int32_t round_to_int(double value)
+{
+    return truncate_to_int(std::round(value));
+}
+
+// Double to float; beyond the float range it becomes an infinity of its sign,
+// and NaN stays NaN.
 constexpr float narrow_to_float(double value)
 {
     if (value > std::numeric_limits<float>::max()) {
