@@ -1,6 +1,7 @@
 #include "app/simulator_worker.h"
 
 #include "app/build_info.h"
+#include "app/window_pages.h"
 #include "hardware/display_resets.h"
 #include "hardware/display_side_sync.h"
 #include "hardware/inbound_parser.h"
@@ -47,10 +48,9 @@ void SimulatorWorker::serve_requests()
         resetDISPLAY(context_.display, context_.parser);
     }
     if (take_request(context_.options.efis_both_requested) && context_.flags.MSFSON == 1) {
-        const EfisBothContext both{context_.id.aircraft,      context_.id.FBW_380,
-                                   context_.id.FBW_320,       context_.states.FBW_ver_dev,
-                                   context_.parser.baro_value, context_.states.inibuilds,
-                                   context_.states.flybywire, context_.states.fenix};
+        const EfisBothContext both{context_.id.aircraft, context_.id.FBW_380, context_.id.FBW_320,
+                                   context_.states.FBW_ver_dev, context_.parser.baro_value,
+                                   context_.states.inibuilds, context_.states.flybywire, context_.states.fenix};
         EFIS_both(both, context_.options, context_.sim);
     }
 }
@@ -183,9 +183,7 @@ void SimulatorWorker::show_module_lamp(const ProfileEntry& profile)
 
 void SimulatorWorker::set_module_lamp(bool lit)
 {
-    io_.window.post([lit](WindowModel& model) {
-        model.set_picture(Control::AddonLED, lit ? Picture::Green : Picture::None);
-    });
+    io_.window.post([lit](WindowModel& model) { set_lamp(model, Control::AddonLED, lit); });
 }
 
 void SimulatorWorker::read_panel()

@@ -1,17 +1,14 @@
 #include "app/start_page_switch.h"
 
+#include "app/window_pages.h"
+
 namespace skarveld {
 namespace {
 
-constexpr Control kStartPageControls[] = {
-    Control::WASM_label1, Control::Verify, Control::Caution,      Control::install_progress, Control::Fileexplorer,
-    Control::Install,     Control::Path,   Control::Steam,        Control::WindowsStore,
-};
-
-constexpr Control kOperatingPageControls[] = {
-    Control::FD,        Control::Default,   Control::LS,       Control::HardwareLED, Control::AddonLED,
-    Control::Reset,     Control::EFIS_tab,  Control::FCU_tab,  Control::efis_alt,    Control::efis_def,
-    Control::efis_fo,   Control::efis_capt, Control::efis_both, Control::to_conf,    Control::EFIS_LED,
+// Operating-page controls that appear after the switch to it: the EFIS
+// settings with their tab, the build date with the panel's report.
+constexpr Control kLaterOperatingControls[] = {
+    Control::efis_alt, Control::efis_def, Control::efis_fo, Control::efis_capt, Control::efis_both,
     Control::firmwareversion,
 };
 
@@ -23,9 +20,14 @@ void show_start_page(WindowModel& model)
     for (const Control control : kStartPageControls) {
         model.show(control);
     }
+    // The label only answers an Install into a folder that does not exist.
+    model.hide(Control::foldernotfound);
     model.install_progress = 0;
     model.install_enabled = true;
     for (const Control control : kOperatingPageControls) {
+        model.hide(control);
+    }
+    for (const Control control : kLaterOperatingControls) {
         model.hide(control);
     }
 }

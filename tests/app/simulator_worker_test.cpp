@@ -206,6 +206,7 @@ TEST_F(SimulatorWorkerTest, ModulePromptAnswers)
         test::ImmediatePoster fresh_window;
         fresh_window.model.background = Background::FCU_bkg;
         fresh_window.model.show(Control::AddonLED);
+        fresh_window.model.show(Control::efis_both);
         test::ScriptedDesktop answering;
         answering.answers.push_back(c.answer);
         int fresh_removed = 0;
@@ -243,6 +244,9 @@ TEST_F(SimulatorWorkerTest, ModulePromptAnswers)
         EXPECT_EQ(fresh_removed, c.removed) << c.id;
         EXPECT_EQ(fresh_window.model.background, c.background) << c.id;
         EXPECT_EQ(fresh_window.model.is_visible(Control::AddonLED), c.answer == PromptAnswer::No) << c.id;
+        EXPECT_EQ(fresh_window.model.is_visible(Control::efis_both), c.answer == PromptAnswer::No) << c.id;
+        EXPECT_EQ(fresh_window.model.is_visible(Control::Install), c.answer == PromptAnswer::Yes) << c.id;
+        EXPECT_FALSE(fresh_window.model.is_visible(Control::foldernotfound)) << c.id;
         EXPECT_EQ(fresh_window.model.picture_of(Control::AddonLED), Picture::None) << c.id;
         EXPECT_EQ(fresh.module.WASM_notfound_prompt, 1) << c.id;
     }
