@@ -64,10 +64,10 @@ public:
     {
         return inspect([function](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
             int count = 0;
-            for (const auto& line : recorder.lines()) {
-                count += line.rfind(function, 0) == 0 && line.size() > function.size() && line[function.size()] == ' '
-                             ? 1
-                             : 0;
+            for (const std::string_view line : recorder.lines()) {
+                if (line.starts_with(function) && line.substr(function.size()).starts_with(' ')) {
+                    ++count;
+                }
             }
             return count;
         });
