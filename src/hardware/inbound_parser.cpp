@@ -81,11 +81,28 @@ void append_chunk(InboundParser& parser, std::string_view chunk)
     parser.inDataBuffer[length] = '\0';
 }
 
+// Whether a whole chunk can be read now. While complete messages fill the
+// buffer, the bytes behind them wait in the port, so a burst is worked off
+// without losing a message; a buffer holding no complete message (an
+// overlong one) is still read, and the overflow rule drops that message.
+bool can_take_chunk(const InboundParser& parser)
+{
+    const std::string_view text = buffered(parser);
+    if (text.size() + kChunkSize < kInDataCapacity) {
+        return true;
+    }
+    const auto message = first_message(text);
+    return !message || !message->terminated;
+}
+
 }  // namespace
 
 void Indata(InboundParser& parser, PanelPort& port)
 {
     parser.recvstr[0] = '\0';
+    if (!can_take_chunk(parser)) {
+        return;
+    }
     port.receiveData(parser.recvstr);
     append_chunk(parser, parser.recvstr);
 }
