@@ -8,10 +8,13 @@ DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_airbus.txt
 DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot.txt
 DEMO_NARRATOR=$SKARVELD_ROOT/scripts/demo-narrate.awk
 DEMO_PORT=3
+DEMO_WINDOWS_BUILD=$SKARVELD_ROOT/build/demo-windows
+DEMO_WINDOWS_LOG=$SKARVELD_ROOT/build/demo-windows.log
+DEMO_WINEPREFIX=$SKARVELD_ROOT/build/demo-wineprefix
 
 # Clicks the demo types into the program's window: "seconds|control|what the
 # viewer is told".
-DEMO_CLICKS=("21|LS|you pick LS as the EXPED key's function on Skarveld's window")
+DEMO_CLICKS=("22|LS|you pick LS as the EXPED key's function on Skarveld's window")
 
 # Every process the demo started, by PID, in the order they are stopped.
 demo_pids=()
@@ -42,6 +45,46 @@ demo_build() {
         return 1
     fi
     echo "done in $((SECONDS - started)) s (log: build/demo.log)"
+}
+
+# What the Windows window needs, made before the live part: Wine, mingw-w64
+# and (without $DISPLAY) Xvfb, a private mount namespace, the Windows build
+# in build/demo-windows and a Wine prefix of the demo's own. False, with the
+# reason printed, when the window has to be skipped.
+demo_prepare_window() {
+    local started=$SECONDS
+    if ! { ensure_windows_tools && { [[ -n ${DISPLAY:-} ]] || ensure_display_tools; }; } >/dev/null 2>&1; then
+        echo "The Windows window is skipped: Wine, mingw-w64 or Xvfb could not be installed."
+        return 1
+    fi
+    if ! unshare -m --propagation private true 2>/dev/null; then
+        echo "The Windows window is skipped: it needs a private mount namespace (run as root), so that the"
+        echo "program's scan of COM1 to COM256 never reaches a real serial line."
+        return 1
+    fi
+    printf 'Building Skarveld.exe and SimConnect.dll in build/demo-windows ... '
+    if ! { cmake -S "$SKARVELD_ROOT" -B "$DEMO_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARVELD_TESTS=OFF \
+               -DCMAKE_TOOLCHAIN_FILE="$SKARVELD_ROOT/cmake/mingw-w64-x86_64.cmake" &&
+           cmake --build "$DEMO_WINDOWS_BUILD" --target Skarveld simdouble_library -j "${SKARVELD_JOBS:-2}"; } \
+         >"$DEMO_WINDOWS_LOG" 2>&1; then
+        echo "failed (log: build/demo-windows.log); the Windows window is skipped."
+        return 1
+    fi
+    echo "done in $((SECONDS - started)) s"
+    if [[ ! -f $DEMO_WINEPREFIX/system.reg ]]; then
+        echo "Making a Wine prefix in build/demo-wineprefix (once) ..."
+        wine_env
+        mkdir -p "$DEMO_WINEPREFIX"
+        WINEPREFIX=$DEMO_WINEPREFIX "$WINE" wineboot --init >/dev/null 2>&1
+        WINEPREFIX=$DEMO_WINEPREFIX wineserver -w
+    fi
+}
+
+# The Windows program and its own panel beside the native one
+# (scripts/demo-window.sh); what it says goes to window.txt.
+demo_start_window() {
+    setsid bash "$SKARVELD_ROOT/scripts/demo-window.sh" "$work" </dev/null >"$work/window.txt" 2>&1 4>&- &
+    demo_pids+=("$!")
 }
 
 # The private world under $work: the program and the double's library side by
@@ -100,7 +143,7 @@ demo_start_bridge() {
 # and turns them into narration lines on descriptor 3.
 demo_start_narrator() {
     mkfifo "$work/raw.fifo" "$work/narration.fifo" || return 1
-    (cd "$work" && exec setsid tail -n +1 -F record.txt bridge.txt panel.txt \
+    (cd "$work" && exec setsid tail -n +1 -F record.txt bridge.txt panel.txt window.txt \
         "start/Brindlecove MSFS 2024/Brindlecove_log.txt" >"$work/raw.fifo" 2>/dev/null 4>&-) &
     demo_pids+=("$!")
     setsid mawk -W interactive -f "$DEMO_NARRATOR" <"$work/raw.fifo" >"$work/narration.fifo" 4>&- &
@@ -108,13 +151,13 @@ demo_start_narrator() {
     exec 3<"$work/narration.fifo"
 }
 
-# stop_pid PID SIGNAL: the signal, then up to 5 s for the process to end, then
-# SIGKILL.
+# stop_pid PID SIGNAL: the signal, then up to 15 s for the process to end (the
+# Windows window needs a moment to shut Wine down), then SIGKILL.
 stop_pid() {
     local pid=$1 signal=$2 i
     kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
     kill "-$signal" "$pid" 2>/dev/null
-    for ((i = 0; i < 50; i++)); do
+    for ((i = 0; i < 150; i++)); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -124,11 +167,11 @@ stop_pid() {
 }
 
 # The program first (closing it blanks and releases the panel), then the
-# panel, then the narration; every one by its PID.
+# panel, the narration and the Windows window; every one by its PID.
 demo_stop_all() {
     local pid
     for pid in "${demo_pids[@]}"; do
-        stop_pid "$pid" INT
+        stop_pid "$pid" TERM
     done
     demo_pids=()
     exec 3<&- 4>&- 2>/dev/null

@@ -4,7 +4,7 @@
 # file the following lines come from, and the file's base name selects the
 # reader: record (the simulator double's calls), bridge (the program's
 # console), log (the program's log file), panel (the virtual panel's trace and
-# its one-line display).
+# its one-line display), window (what the Windows program beside it reports).
 # Run with mawk -W interactive, so every line goes out as soon as it is made.
 
 BEGIN {
@@ -292,6 +292,7 @@ function log_line(line) {
     settle_change(0)
     if (source ~ /^record/) record_line($0)
     else if (source ~ /^bridge/) bridge_line($0)
+    else if (source ~ /^window/ && $0 ~ /^Windows program: /) say("app", $0)
     else if (source ~ /_log\.txt$/) log_line($0)
 }
 
