@@ -80,6 +80,9 @@ function succeeded(line) {
 # "Halcyonwerk-lvar_access.AP1" is a command for the simulator module; the
 # other names are the simulator's own events.
 function event_text(name, data) {
+    if (name ~ /^My\.event/)
+        return "own event " name " (it comes back to skarveld, which then runs its " \
+               (name == "My.event" ? "LOC" : "APPR") " logic)"
     if (name ~ /^[A-Za-z]+-[A-Za-z_]+\./) {
         sub(/^[A-Za-z]+-[A-Za-z_]+\./, "", name)
         return "module command " name (data != "0" ? " (" data ")" : "")
