@@ -182,12 +182,6 @@ ScratchFolder::~ScratchFolder()
     }
 }
 
-std::string ScratchFolder::write(const std::string& name, const std::string& content) const
-{
-    const fs::path file = fs::path(path_) / name;
-    return !path_.empty() && write_file(file, content) ? file.string() : std::string();
-}
-
 std::string ScratchFolder::folder(const std::string& name) const
 {
     std::error_code error;

@@ -51,8 +51,7 @@ private:
 // A shipped scenario of the double, by file name.
 std::string shipped_scenario(const std::string& name);
 
-// A folder of the benchmark's own for files it writes (scenarios); removed
-// with the object.
+// A temporary folder of the benchmark's own; removed with the object.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -60,9 +59,6 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // Writes `content` to `name` in the folder and returns its path, or
-    // empty when it cannot.
-    std::string write(const std::string& name, const std::string& content) const;
     // Makes the folder `name` in the folder and returns its path, or empty.
     std::string folder(const std::string& name) const;
 

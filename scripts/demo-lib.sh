@@ -40,8 +40,12 @@ demo_build() {
                -DSKARVELD_SANITIZE=OFF -DSKARVELD_TESTS=OFF &&
            cmake --build "$DEMO_BUILD" --target skarveld vellbox-emu simdouble_library -j "${SKARVELD_JOBS:-2}"; } \
          >"$DEMO_LOG" 2>&1; then
-        echo "failed:"
-        cat "$DEMO_LOG" >&2
+        if ((${interrupted:-0})); then
+            echo "interrupted"
+        else
+            echo "failed:"
+            cat "$DEMO_LOG" >&2
+        fi
         return 1
     fi
     echo "done in $((SECONDS - started)) s (log: build/demo.log)"

@@ -52,8 +52,9 @@ load_timed() {
     done < <(printf '%s\n' "${rows[@]}" | sort -t '|' -k1,1n)
 }
 
-# Lines wait here a moment, so that the pilot's action is told before the
-# bridge's reaction even when the files were read the other way round.
+# Lines wait here a moment, so that a cause (what the pilot did, what
+# happened in the simulator) is told before the bridge's reaction even when
+# the files were read the other way round.
 queue_ms=()
 queue_kind=()
 queue_text=()
@@ -64,8 +65,8 @@ add_line() {
     tick
     at=$ms
     i=$n
-    if [[ $kind == pilot ]]; then
-        while ((i > 0)) && [[ ${queue_kind[i - 1]} != pilot ]]; do
+    if [[ $kind == pilot || $kind == sim ]]; then
+        while ((i > 0)) && [[ ${queue_kind[i - 1]} != pilot && ${queue_kind[i - 1]} != sim ]]; do
             i=$((i - 1))
         done
         ((i < n)) && at=${queue_ms[i]}
