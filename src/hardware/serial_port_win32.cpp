@@ -43,6 +43,9 @@ PortHandle OpenPort(int port)
         CloseHandle(h);
         return kNoPort;
     }
+    // Bytes that waited while nobody had the port open belong to nobody and
+    // must not pass as a probe answer.
+    PurgeComm(h, PURGE_RXCLEAR);
     return PortHandle{reinterpret_cast<std::intptr_t>(h)};
 }
 
