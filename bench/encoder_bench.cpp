@@ -8,8 +8,8 @@
 #include "hardware/blank_display_encoder.h"
 #include "hardware/display_encoder.h"
 #include "hardware/display_resets.h"
+#include "profiles/fenix/fenix_sides.h"
 #include "profiles/fenix/fenix_sync.h"
-#include "sim/aircraft_identification.h"
 
 namespace {
 
@@ -32,14 +32,23 @@ constexpr BlankSlots kBlankShown = {0, 0, 0, 0, 0, 0, 0,   0,  1,   0,     1,
                                     0, 0, 0, 250, 78, 270, 10000, 1200, -3000, 0, 0};
 constexpr EfisSlots kEfisShown = {2992, 1013, 0, 1, 0, 0, 0, 0, 0, 0, 0};
 
+// A side synchronisation of ten events and two toggles, the longest a
+// profile sends.
+struct FenixSides final : SideSync {
+    FenixSides(FenixState& fenix, SimSink& sim) : fenix(fenix), sim(sim) {}
+    void synchronise_sides() override { fenix_side_sync(fenix, sim); }
+    FenixState& fenix;
+    SimSink& sim;
+};
+
 struct World {
     DisplayModel display;
     EncoderState encoder;
     FenixSchedule schedule;
     DisplaySideValues side;
     InboundParser parser;
+    ValueFeedback feedback;
     PanelOptions options;
-    InibuildsState inibuilds;
     FenixState fenix;
     float FENIX_ALT = 10000.0f;
     FenixBruteForce sync;
@@ -66,16 +75,17 @@ struct World {
     void sendvalue_once()
     {
         tick();
-        sendvalue({display, encoder, side, parser, options, kDefaultProfile, inibuilds, 0.0f,
-                   panel, sim});
+        FenixSides sides(fenix, sim);
+        sendvalue({display, encoder, side, feedback, panel_input_arrived(parser), options, sides, 0.0f, panel});
     }
 
     void blank_once()
     {
         tick();
-        FenixReconciliation reconciliation({parser, fenix, FENIX_ALT}, sync, options, sim);
-        sendblankLCDvalue(
-            {display, encoder, schedule, parser, options, fenix, reconciliation, panel, sim});
+        FenixReconciliation reconciliation({feedback, fenix, FENIX_ALT}, sync, options, sim);
+        FenixSides sides(fenix, sim);
+        sendblankLCDvalue({display, encoder, schedule, feedback, panel_input_arrived(parser), options, sides,
+                           reconciliation, panel});
     }
 };
 
@@ -108,13 +118,13 @@ int main()
     measure("sendvalue, nothing changed", kIdleRuns,
             [](World& w, int) { w.sendvalue_once(); });
     measure("sendvalue, everything changed", kBusyRuns, [](World& w, int) {
-        resetDISPLAY(w.display, w.parser);
+        resetDISPLAY(w.display, w.feedback);
         w.sendvalue_once();
     });
     measure("sendblankLCDvalue, nothing changed", kIdleRuns,
             [](World& w, int) { w.blank_once(); });
     measure("sendblankLCDvalue, everything changed", kBusyRuns, [](World& w, int) {
-        resetDISPLAY(w.display, w.parser);
+        resetDISPLAY(w.display, w.feedback);
         w.blank_once();
     });
     return 0;

@@ -12,6 +12,7 @@
 
 #include "app/log.h"
 #include "app/simulator_worker.h"
+#include "profiles/simulator_state.h"
 #include "bench_setup.h"
 #include "bridge_process.h"
 #include "hardware/serial_port.h"
@@ -85,23 +86,15 @@ struct InProcessBridge::Parts {
     std::string ports = files.folder("ports");
     PanelPort port;
     SimLink link;
-    InboundParser parser;
-    DisplayModel display;
-    EncoderState encoder;
-    DisplaySideValues side;
     PanelOptions options;
     SharedFlags flags;
-    AircraftIdentification id;
-    ModuleState module;
-    ProfileStates states;
-    ProfileContext context{port, link, link, parser, display, encoder, side, options, flags, id, module, states,
-                           real_clock()};
+    SimulatorState state{{port, link, link, options, flags, real_clock()}};
     Log log{files.folder("log") + "/log.txt"};
     LockedPoster window;
     DecliningDesktop desktop;
     SharedText WASM_folder;
-    SimulatorWorkerIo io{port, log, window, desktop, WASM_folder, {}, {}};
-    SimulatorWorker worker{context, io};
+    SimulatorWorkerIo io{link, port, log, window, desktop, WASM_folder, {}, {}};
+    SimulatorWorker worker{state.context, io};
     std::atomic<bool> stop{false};
     std::thread thread;
 };

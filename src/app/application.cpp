@@ -14,7 +14,6 @@
 namespace skarveld {
 namespace {
 
-constexpr int kForceSetUp = 999;
 // Unanswered presence checks that make the hardware worker search again.
 constexpr int kRediscoverNow = 2;
 // How long the close button waits for the workers to stop: a panel discovery
@@ -102,16 +101,16 @@ Application::Application(ApplicationSetup setup)
       files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
       log_(files_.logpath),
       link_(setup_.simconnect_library),
-      context_{port_,       link_,   link_,   sim_.parser, sim_.display, sim_.encoder, sim_.side,
-               options_,    flags_,  sim_.id, sim_.module, sim_.states,  setup_.clock},
-      sim_io_{port_,
+      sim_({port_, link_, link_, options_, flags_, setup_.clock}),
+      sim_io_{link_,
+              port_,
               log_,
               setup_.poster,
               setup_.desktop,
               setup_state_.install.WASM_folder,
               [this] { delete_installed_module(); },
               [this](WindowModel& window) { refill_start_page(window); }},
-      sim_worker_(context_, sim_io_)
+      sim_worker_(sim_.context, sim_io_)
 {
     log_.start();
     build_window(window_);

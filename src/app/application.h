@@ -17,16 +17,11 @@
 #include "base/clock.h"
 #include "base/shared_flags.h"
 #include "hardware/discovery.h"
-#include "hardware/display_model.h"
-#include "hardware/display_side_values.h"
-#include "hardware/encoder_state.h"
-#include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
 #include "hardware/panel_port.h"
-#include "profiles/common/profile_context.h"
+#include "profiles/simulator_state.h"
 #include "setup/folder_ops.h"
 #include "setup/wasm_startup.h"
-#include "sim/aircraft_identification.h"
 #include "sim/sim_link.h"
 
 namespace skarveld {
@@ -141,18 +136,6 @@ public:
 private:
     class InstallAdapter;
 
-    // The simulator worker's state: the panel's messages, the display model,
-    // the encoders, the aircraft and module, each profile's values.
-    struct SimulatorData {
-        InboundParser parser;
-        DisplayModel display;
-        EncoderState encoder;
-        DisplaySideValues side;
-        AircraftIdentification id;
-        ModuleState module;
-        ProfileStates states;
-    };
-
     struct DragState {
         bool dragging = false;
         Point offset;  // the mouse in the drag label when the drag began
@@ -173,8 +156,7 @@ private:
     PanelPort port_;
     Discovery discovery_;
     SimLink link_;
-    SimulatorData sim_;
-    ProfileContext context_;
+    SimulatorState sim_;
     WindowModel window_;
     SetupState setup_state_;
     DragState drag_;

@@ -3,26 +3,22 @@
 #include "app/build_info.h"
 #include "app/window_pages.h"
 #include "hardware/display_resets.h"
-#include "hardware/display_side_sync.h"
 #include "hardware/inbound_parser.h"
+#include "profiles/common/profile_pass.h"
+#include "profiles/profile_states.h"
+#include "profiles/profile_table.h"
 #include "profiles/unsupported/unsupported_profile.h"
 #include "sim/module_contract.h"
 #include "sim/registration.h"
 
 namespace skarveld {
-namespace {
-
-constexpr int kForceSetUp = 999;
-
-}  // namespace
-
 void SimulatorWorker::OnDoWork(const std::atomic<bool>& stop)
 {
     context_.flags.MSFStrend_on = 1;
     while (!stop) {
         step();
     }
-    context_.link.close();
+    io_.link.close();
 }
 
 void SimulatorWorker::step()
@@ -36,7 +32,7 @@ void SimulatorWorker::step()
     // The simulator quit or vanished during the pass: let go of the old
     // connection now rather than at the next open.
     if (context_.flags.MSFSON != 1) {
-        context_.link.close();
+        io_.link.close();
     }
 }
 
@@ -45,13 +41,10 @@ void SimulatorWorker::step()
 void SimulatorWorker::serve_requests()
 {
     if (take_request(context_.options.display_reset_requested)) {
-        resetDISPLAY(context_.display, context_.parser);
+        resetDISPLAY(context_.display, context_.feedback);
     }
     if (take_request(context_.options.efis_both_requested) && context_.flags.MSFSON == 1) {
-        const EfisBothContext both{context_.id.aircraft, context_.id.FBW_380, context_.id.FBW_320,
-                                   context_.states.FBW_ver_dev, context_.parser.baro_value,
-                                   context_.states.inibuilds, context_.states.flybywire, context_.states.fenix};
-        EFIS_both(both, context_.options, context_.sim);
+        EFIS_both(active_profile(), context_);
     }
 }
 
@@ -59,7 +52,7 @@ void SimulatorWorker::not_connected_step()
 {
     if (open_due()) {
         state_.last_open = context_.clock.now();
-        if (context_.link.open() == SimStatus::Ok) {
+        if (io_.link.open() == SimStatus::Ok) {
             on_connected();
             return;
         }
@@ -74,11 +67,11 @@ bool SimulatorWorker::open_due() const
 
 void SimulatorWorker::on_connected()
 {
-    register_all(context_.link);
+    register_all(io_.link);
     context_.flags.MSFSON = 1;
     if (state_.old_MSFSON != 1) {
         context_.flags.old_aircraft = kForceSetUp;
-        resetDISPLAY(context_.display, context_.parser);
+        resetDISPLAY(context_.display, context_.feedback);
         io_.log.append("\nMSFS ON.");
         state_.old_MSFSON = 1;
     }
@@ -138,7 +131,7 @@ void SimulatorWorker::panel_pass()
     }
     read_panel();
     select_aircraft(context_.id);
-    const ProfileEntry& profile = profile_entry(context_.id.aircraft);
+    const Profile& profile = active_profile();
     if (context_.id.aircraft != context_.flags.old_aircraft) {
         set_up(profile);
         context_.flags.old_aircraft = context_.id.aircraft;
@@ -146,8 +139,8 @@ void SimulatorWorker::panel_pass()
     profile.loop(context_);
     // After a quit in this loop the panel has just been blanked; a display
     // pass would light it again with the old aircraft's values.
-    if (profile.display != nullptr && context_.flags.MSFSON == 1) {
-        profile.display(context_);
+    if (context_.flags.MSFSON == 1) {
+        display_pass(profile, context_);
     }
 }
 
@@ -155,7 +148,7 @@ void SimulatorWorker::no_panel_pass()
 {
     state_.hardwareconnected_old = 0;
     select_aircraft(context_.id);
-    const ProfileEntry& profile = profile_entry(context_.id.aircraft);
+    const Profile& profile = active_profile();
     if (context_.id.aircraft != context_.flags.old_aircraft) {
         io_.log.append(profile.log_line);
         show_module_lamp(profile);
@@ -164,18 +157,24 @@ void SimulatorWorker::no_panel_pass()
     profile.loop(context_);
 }
 
-void SimulatorWorker::set_up(const ProfileEntry& profile)
+const Profile& SimulatorWorker::active_profile() const
+{
+    return served_variant(profile_entry(context_.id.aircraft), context_);
+}
+
+void SimulatorWorker::set_up(const Profile& profile)
 {
     context_.encoder.alt_sent_init = 0;
+    context_.encoder.output_delay = profile.output_delay;
     show_module_lamp(profile);
     io_.log.append(profile.log_line);
-    resetDISPLAY(context_.display, context_.parser);
+    resetDISPLAY(context_.display, context_.feedback);
     profile.init(context_);
 }
 
 // A profile's lamp shows the module, except after the user chose to ignore
 // a module that does not answer.
-void SimulatorWorker::show_module_lamp(const ProfileEntry& profile)
+void SimulatorWorker::show_module_lamp(const Profile& profile)
 {
     const bool ignored_missing = context_.module.Brindlecove_PING != ping && state_.WASM_ignore == 1;
     set_module_lamp(profile.module_lamp && !ignored_missing);
@@ -189,7 +188,7 @@ void SimulatorWorker::set_module_lamp(bool lit)
 void SimulatorWorker::read_panel()
 {
     Indata(context_.parser, io_.port);
-    process(context_.parser);
+    process(context_.parser, context_.feedback);
 }
 
 }  // namespace skarveld

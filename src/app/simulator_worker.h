@@ -8,8 +8,9 @@
 #include "app/window_model.h"
 #include "hardware/panel_port.h"
 #include "profiles/common/profile_context.h"
-#include "profiles/profile_table.h"
+#include "profiles/common/profile.h"
 #include "setup/saved_folder.h"
+#include "sim/sim_link.h"
 
 namespace skarveld {
 
@@ -31,6 +32,7 @@ struct SimulatorWorkerState {
 
 // What the worker reaches besides the profiles' state.
 struct SimulatorWorkerIo {
+    SimLink& link;    // opened, registered and closed here
     PanelPort& port;  // read once per pass
     Log& log;
     WindowPoster& window;
@@ -66,8 +68,9 @@ private:
     void main_pass();
     void panel_pass();
     void no_panel_pass();
-    void set_up(const ProfileEntry& profile);
-    void show_module_lamp(const ProfileEntry& profile);
+    const Profile& active_profile() const;
+    void set_up(const Profile& profile);
+    void show_module_lamp(const Profile& profile);
     void set_module_lamp(bool lit);
     void read_panel();
     void module_check();

@@ -3,6 +3,10 @@
 
 namespace skarveld {
 
+// The value of `old_aircraft` that no profile number equals: the next pass
+// sets the active profile up again.
+inline constexpr int kForceSetUp = 999;
+
 // The flags that the window thread and the two workers share, each written
 // by one side and read by the others. The panel options and the display
 // requests live in PanelOptions beside the encoders.

@@ -6,7 +6,6 @@
 #include "hardware/blank_display_slots.h"
 #include "hardware/display_efis_slots.h"
 #include "hardware/display_resets.h"
-#include "hardware/display_side_sync.h"
 #include "hardware/encoder_timing.h"
 #include "hardware/panel_commands.h"
 
@@ -80,7 +79,7 @@ void reconcile_due_step(const BlankEncoderContext& c, float t)
         if (!step.window.contains(t) || schedule.fenix_update_status != step.status) {
             continue;
         }
-        const int code = c.parser.LLH;
+        const int code = c.feedback.LLH;
         if (listed(code, kValueCodes)) {
             c.reconciliation.reconcile(step.status, listed(code, kBaroCodes),
                                        c.encoder.permissions);
@@ -99,7 +98,7 @@ void synchronise_sides(const BlankEncoderContext& c, float t)
         return;
     }
     if (c.options.efis_c_status.load() == 0) {
-        fenix_side_sync(c.fenix, c.sim);
+        c.sides.synchronise_sides();
     }
     sendALTINCDETECT(c.panel);
     // Re-armed at once, so that it repeats every ten seconds.
@@ -125,7 +124,7 @@ ScanRange all_on_range(const BlankEncoderContext& c)
     const int all_on = c.display.blankLCDoutput[blank_slot::all_on];
     if (all_on_ended(all_on, c.display.old_blankLCDoutput[blank_slot::all_on])) {
         sendaltenable(c.panel);
-        reset_blank_output(c.display, c.parser, c.panel);
+        reset_blank_output(c.display, c.feedback, c.panel);
         c.display.old_blankLCDoutput[blank_slot::all_on] = all_on;
     }
     return scan_range(all_on, blank_slot::all_on);
@@ -135,8 +134,8 @@ ScanRange all_on_range(const BlankEncoderContext& c)
 
 void sendblankLCDvalue(const BlankEncoderContext& c)
 {
-    const bool input = start_encoder_run(c.encoder, c.parser.recvstr);
-    note_fenix_input(input, c.schedule);
+    start_encoder_run(c.encoder, c.input);
+    note_fenix_input(c.input, c.schedule);
     const float t = c.encoder.clock.compare_deltat;
     if (c.schedule.fenix_brute_init_status == 1) {
         reconcile_due_step(c, t);

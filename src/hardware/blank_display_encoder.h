@@ -2,15 +2,14 @@
 #include "hardware/command_sink.h"
 #include "hardware/display_model.h"
 #include "hardware/encoder_state.h"
-#include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
-#include "profiles/fenix/fenix_state.h"
-#include "sim/sim_sink.h"
+#include "hardware/side_sync.h"
+#include "hardware/value_feedback.h"
 
 namespace skarveld {
 
-// The Fenix value reconciliation that the blank-display encoder schedules
-// after a knob came to rest; the Fenix profile provides it.
+// The value reconciliation that the blank-display encoder schedules after a
+// knob came to rest; the profile that uses this encoder provides it.
 class Reconciliation {
 public:
     virtual ~Reconciliation() = default;
@@ -24,19 +23,19 @@ struct BlankEncoderContext {
     DisplayModel& display;
     EncoderState& encoder;
     FenixSchedule& schedule;
-    InboundParser& parser;
+    ValueFeedback& feedback;
+    bool input;  // the panel sent input in this pass
     const PanelOptions& options;
-    FenixState& fenix;  // side values and the LS/FD toggle latches
+    SideSync& sides;  // the active profile's
     Reconciliation& reconciliation;
     CommandSink& panel;
-    SimSink& sim;
 };
 
 // One run of the Fenix profile's encoder: sends the slots of
 // `blankLCDoutput` and `output_EFIS` that changed, reconciles the aircraft
 // with the panel's values at 0.75, 1.25 and 1.75 s after a knob turn,
 // re-sends every value 2.25 s after the last input, and runs the periodic
-// Fenix side synchronisation.
+// side synchronisation.
 void sendblankLCDvalue(const BlankEncoderContext& context);
 
 }  // namespace skarveld

@@ -3,7 +3,6 @@
 #include "hardware/display_efis_slots.h"
 #include "hardware/display_main_slots.h"
 #include "hardware/display_resets.h"
-#include "hardware/display_side_sync.h"
 #include "hardware/encoder_timing.h"
 #include "hardware/panel_commands.h"
 
@@ -29,15 +28,15 @@ void grant_pair(int& first, int& second)
     }
 }
 
-void grant_permissions(float t, const InboundParser& parser, SendPermissions& permissions)
+void grant_permissions(float t, const ValueFeedback& feedback, SendPermissions& permissions)
 {
-    if (window_after(parser.SPD_value_dash != 0).contains(t)) {
+    if (window_after(feedback.SPD_value_dash != 0).contains(t)) {
         grant_pair(permissions.SPD_send, permissions.MACH_send);
     }
-    if (window_after(parser.HDG_value_dash != 0).contains(t)) {
+    if (window_after(feedback.HDG_value_dash != 0).contains(t)) {
         permissions.HDG_send = 1;
     }
-    if (window_after(parser.VS_value != 0.0f).contains(t)) {
+    if (window_after(feedback.VS_value != 0.0f).contains(t)) {
         grant_pair(permissions.VS_send, permissions.FPA_send);
     }
     if (kLateWindow.contains(t)) {
@@ -52,7 +51,7 @@ void synchronise_sides(const EncoderContext& c, float t)
         return;
     }
     if (c.options.efis_c_status.load() == 0) {
-        periodic_side_sync(c.aircraft, c.inibuilds, c.parser.baro_value, c.sim);
+        c.sides.synchronise_sides();
     }
     sendALTINCDETECT(c.panel);
     c.encoder.sendaltdetect = 0;
@@ -75,10 +74,10 @@ ScanRange all_on_range(const EncoderContext& c)
 
 void sendvalue(const EncoderContext& c)
 {
-    start_encoder_run(c.encoder, c.parser.recvstr);
+    start_encoder_run(c.encoder, c.input);
     const float t = c.encoder.clock.compare_deltat;
     if (c.encoder.clock.deltatime_pause == 0) {
-        grant_permissions(t, c.parser, c.encoder.permissions);
+        grant_permissions(t, c.feedback, c.encoder.permissions);
     }
     synchronise_sides(c, t);
     const ScanRange range = all_on_range(c);

@@ -3,10 +3,9 @@
 #include "hardware/display_model.h"
 #include "hardware/display_side_values.h"
 #include "hardware/encoder_state.h"
-#include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
-#include "profiles/inibuilds/inibuilds_state.h"
-#include "sim/sim_sink.h"
+#include "hardware/side_sync.h"
+#include "hardware/value_feedback.h"
 
 namespace skarveld {
 
@@ -15,13 +14,12 @@ struct EncoderContext {
     DisplayModel& display;
     EncoderState& encoder;
     DisplaySideValues& side;
-    const InboundParser& parser;
+    const ValueFeedback& feedback;
+    bool input;  // the panel sent input in this pass
     const PanelOptions& options;
-    int aircraft;                      // the active profile
-    const InibuildsState& inibuilds;   // for the iniBuilds side synchronisation
-    float VS_STOCK;                    // the default aircraft's vertical speed, ft/min
+    SideSync& sides;  // the active profile's
+    float VS_STOCK;   // the default aircraft's vertical speed, ft/min
     CommandSink& panel;
-    SimSink& sim;
 };
 
 // One run of the display encoder of the default, FlyByWire and iniBuilds

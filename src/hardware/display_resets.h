@@ -1,7 +1,7 @@
 #pragma once
 #include "hardware/command_sink.h"
 #include "hardware/display_model.h"
-#include "hardware/inbound_parser.h"
+#include "hardware/value_feedback.h"
 
 namespace skarveld {
 
@@ -14,11 +14,11 @@ void reset_default_output(DisplayModel& display);
 // Displays off ("g,"), `old_blankLCDoutput` and `old_output_EFIS`; the
 // panel's reports for the four FCU knobs count as absent again (the baro
 // report stays).
-void reset_blank_output(DisplayModel& display, InboundParser& parser, CommandSink& panel);
+void reset_blank_output(DisplayModel& display, ValueFeedback& feedback, CommandSink& panel);
 
 // Sends nothing: forgets the firmware kind and the FCU knob values (not the
 // baro value) and every last-sent copy. It touches the simulator worker's
 // state, so other threads raise PanelOptions::display_reset_requested.
-void resetDISPLAY(DisplayModel& display, InboundParser& parser);
+void resetDISPLAY(DisplayModel& display, ValueFeedback& feedback);
 
 }  // namespace skarveld

@@ -30,6 +30,7 @@ struct EncoderState {
     SendPermissions permissions;
     int sendaltdetect = 0;  // EFIS synchronisation: 0 idle, 1 armed, 2 due
     int alt_sent_init = 0;  // 1 once the altitude went out since the last profile set-up
+    int output_delay = 0;   // the active profile's pacing value, set at its set-up
 };
 
 // The Fenix reconciliation schedule of the blank-display encoder.

@@ -61,18 +61,11 @@ void advance_timer(EncoderClock& clock)
 
 }  // namespace
 
-bool saw_panel_input(const char* recvstr)
-{
-    return recvstr[0] != '\0' && recvstr[0] != '9';
-}
-
-bool start_encoder_run(EncoderState& state, const char* recvstr)
+void start_encoder_run(EncoderState& state, bool input)
 {
     state.clock.deltatime_onedec = dial_tenths(state.clock.delta_time);
-    const bool input = saw_panel_input(recvstr);
     note_input(input, state);
     advance_timer(state.clock);
-    return input;
 }
 
 bool efis_sync_due(int& sendaltdetect, float t, int EFIS_connected)

@@ -15,15 +15,10 @@ struct TimerWindow {
 inline constexpr TimerWindow kEfisSyncArm{40.0f, 50.0f};
 inline constexpr TimerWindow kEfisSyncFire{50.0f, 60.0f};
 
-// A chunk that starts with '9' holds presence replies and state reports, not
-// a user's input.
-bool saw_panel_input(const char* recvstr);
-
 // The first steps of every encoder run: read the dial from ZULU TIME, note
 // whether the panel sent input in this pass (clearing every permission if
-// so), and advance the timer by the real time that passed. Returns whether
-// the run saw input.
-bool start_encoder_run(EncoderState& state, const char* recvstr);
+// so), and advance the timer by the real time that passed.
+void start_encoder_run(EncoderState& state, bool input);
 
 // Arms the EFIS synchronisation and tells whether it is due in this run.
 bool efis_sync_due(int& sendaltdetect, float t, int EFIS_connected);

@@ -2,42 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "hardware/message_text.h"
 
 namespace skarveld {
 namespace {
-
-// A pair of knob codes that report the window's new value, and where it goes.
-struct ValueWindow {
-    int up;
-    int down;
-    float InboundParser::*value;
-    int InboundParser::*dash;  // null: the window has no dash flag
-    int InboundParser::*initial_brute;
-};
-
-constexpr ValueWindow kValueWindows[] = {
-    {3, 4, &InboundParser::HDG_value, &InboundParser::HDG_value_dash, &InboundParser::hdg_initial_brute},
-    {13, 14, &InboundParser::SPD_value, &InboundParser::SPD_value_dash, &InboundParser::spd_initial_brute},
-    {17, 18, &InboundParser::ALT_value, nullptr, &InboundParser::alt_initial_brute},
-    {21, 22, &InboundParser::VS_value, &InboundParser::VS_value_dash, &InboundParser::vs_initial_brute},
-    {101, 102, &InboundParser::baro_value, nullptr, &InboundParser::baro_initial_brute},
-};
-
-const ValueWindow* value_window(int code)
-{
-    const auto found = std::find_if(std::begin(kValueWindows), std::end(kValueWindows),
-                                    [code](const ValueWindow& w) { return code == w.up || code == w.down; });
-    return found != std::end(kValueWindows) ? found : nullptr;
-}
-
-// Codes of controls the user operated, as opposed to state reports (90 to
-// 99) and the panel's own reports and build dates (900 up).
-bool is_user_input(int code)
-{
-    return code <= 89 || (code >= 100 && code <= 899);
-}
 
 std::size_t buffered_length(const InboundParser& parser)
 {
@@ -75,6 +45,7 @@ void append_chunk(InboundParser& parser, std::string_view chunk)
         } else {
             // Full: drop the unfinished message at the end and the rest of it.
             length = end_of_last_message(std::string_view(parser.inDataBuffer, length));
+            ++parser.dropped;
             parser.discarding = c == ';' ? 0 : 1;
         }
     }
@@ -113,42 +84,23 @@ void Indata(InboundParser& parser, std::string_view chunk)
     append_chunk(parser, parser.recvstr);
 }
 
-void process(InboundParser& parser)
+ParseOutcome process(InboundParser& parser, ValueFeedback& feedback)
 {
     parser.split.reset();
+    const bool dropped = std::exchange(parser.dropped, 0) != 0;
     const auto message = first_message(buffered(parser));
     if (!message || !message->terminated) {
         // Nothing complete yet: an unfinished message waits for its ';'.
-        return;
+        return {dropped ? Parsed::Dropped : Parsed::Waiting};
     }
-    value_feedback(parser, message->text);
+    value_feedback(feedback, message->text);
     parser.split = std::string(code_text(message->text));
+    return {Parsed::Message, leading_code(*parser.split)};
 }
 
-void value_feedback(InboundParser& parser, std::string_view message)
+bool panel_input_arrived(const InboundParser& parser)
 {
-    const std::size_t comma = message.find(',');
-    const int code = leading_code(message.substr(0, comma));
-    if (is_user_input(code)) {
-        parser.LLH = code;
-    }
-    const ValueWindow* window = value_window(code);
-    if (window == nullptr) {
-        return;
-    }
-    if (comma == std::string_view::npos) {
-        // Older firmware reports the turn without the new value.
-        parser.SPD_value_dash = 0;
-        parser.HDG_value_dash = 0;
-        parser.VS_value_dash = 0;
-        return;
-    }
-    parser.NEW_FIRMWARE = 1;
-    parser.*(window->initial_brute) = 1;
-    if (window->dash != nullptr) {
-        parser.*(window->dash) = 1;
-    }
-    parser.*(window->value) = leading_decimal(message.substr(comma + 1));
+    return parser.recvstr[0] != '\0' && parser.recvstr[0] != '9';
 }
 
 int remove_current_message(InboundParser& parser)

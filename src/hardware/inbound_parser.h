@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hardware/panel_port.h"
+#include "hardware/value_feedback.h"
 
 namespace skarveld {
 
@@ -12,33 +13,18 @@ namespace skarveld {
 inline constexpr std::size_t kInDataCapacity = 2560;
 
 // The panel's messages as they arrive: one chunk per pass, accumulated, and
-// the first complete message exposed with its value feedback recorded.
+// the first complete message exposed. The value feedback it carries is kept
+// apart, in ValueFeedback, for the profiles and encoders that read it.
 struct InboundParser {
     // Received text
     char recvstr[kChunkSize + 1] = {};        // the chunk read in this pass; empty when nothing arrived
     char inDataBuffer[kInDataCapacity] = {};  // unread text, NUL-terminated; the first message is the current one
     int discarding = 0;                       // 1 while the rest of a message that did not fit is dropped
+    int dropped = 0;                          // messages dropped for want of room since the last `process`
 
     // The current message
     std::optional<std::string> split;  // its code text (before the comma); none when no complete message waits
     int inCase = 0;                    // code of the message the profile loop removed in this pass
-    int LLH = 777;                     // last user-input code: at most 89, or 100 to 899
-
-    // Value feedback
-    int NEW_FIRMWARE = 0;  // 1 once a value-carrying code arrived with a value
-    float HDG_value = 0;   // degrees
-    float SPD_value = 0;   // knots, or Mach times 100
-    float ALT_value = 0;   // feet
-    float VS_value = 0;    // feet per minute, or flight path angle in degrees times 1000
-    float baro_value = 0;  // hPa, or inHg times 100
-    int HDG_value_dash = 0;
-    int SPD_value_dash = 0;
-    int VS_value_dash = 0;
-    int hdg_initial_brute = 0;
-    int spd_initial_brute = 0;
-    int alt_initial_brute = 0;
-    int vs_initial_brute = 0;
-    int baro_initial_brute = 0;
 };
 
 // The firmware build date (yyyymmdd) arrives as a message code in this range.
@@ -56,13 +42,28 @@ void Indata(InboundParser& parser, PanelPort& port);
 // most 256 bytes, without NUL bytes.
 void Indata(InboundParser& parser, std::string_view chunk);
 
+// What `process` found.
+enum class Parsed {
+    Waiting,  // no complete message: nothing buffered, or one still without its ';'
+    Message,  // a message is exposed, with its code
+    Dropped,  // none is exposed, and a message too long for the buffer was dropped
+};
+
+struct ParseOutcome {
+    Parsed what = Parsed::Waiting;
+    int code = 0;  // the exposed message's code
+    bool operator==(const ParseOutcome&) const = default;
+};
+
 // Exposes the first complete message: records its value feedback and sets
 // `split` to its code text, or none when no message is complete. A message
 // whose ';' has not arrived yet waits for it, so it is never taken torn.
-void process(InboundParser& parser);
+ParseOutcome process(InboundParser& parser, ValueFeedback& feedback);
 
-// Records the value feedback of one message (without its ';').
-void value_feedback(InboundParser& parser, std::string_view message);
+// Whether the chunk of this pass holds the user's input: one that starts with
+// '9' holds presence replies and state reports. The encoders hold window
+// values back after input.
+bool panel_input_arrived(const InboundParser& parser);
 
 // Removes the exposed message from `inDataBuffer` (with any empty messages
 // before it and its ';'), sets `inCase` to its code and returns it; `split`

@@ -2,40 +2,34 @@
 
 #include <iterator>
 
-#include "profiles/common/display_output.h"
 #include "profiles/default/stock_profile.h"
+#include "profiles/fenix/fenix_profile.h"
+#include "profiles/flybywire/flybywire_profile.h"
+#include "profiles/inibuilds/inibuilds_profile.h"
 #include "profiles/unsupported/unsupported_profile.h"
 #include "sim/aircraft_identification.h"
 
 namespace skarveld {
 namespace {
 
-void stock_pass(ProfileContext& context)
-{
-    stock_display(context);
-    send_output(context);
-}
-
-// Indexed by profile number. The FlyByWire, Fenix and iniBuilds profiles keep
-// their log lines and lamp rule and are served like an unsupported aircraft
-// until their own functions exist.
-constexpr ProfileEntry kProfiles[] = {
-    {"\nUNSUPPORTED", false, unsupport_init, loop_unsupport, nullptr},
-    {"\nSTOCK/LVFR", true, stock_init, loop_stock, stock_pass},
-    {"\nFBW/HEADWIND/Horizon SIM", true, unsupport_init, loop_unsupport, nullptr},
-    {"\nFENIX", true, unsupport_init, loop_unsupport, nullptr},
-    {"\nINIBUILDS", true, unsupport_init, loop_unsupport, nullptr},
+// Indexed by profile number.
+constexpr const Profile* kProfiles[] = {
+    &unsupported_profile,
+    &stock_profile,
+    &flybywire_profile,
+    &fenix_profile,
+    &inibuilds_profile,
 };
-static_assert(std::size(kProfiles) == kIniBuildsProfile + 1, "one row per profile number");
+static_assert(std::size(kProfiles) == kIniBuildsProfile + 1, "one entry per profile number");
 
 }  // namespace
 
-const ProfileEntry& profile_entry(int aircraft)
+const Profile& profile_entry(int aircraft)
 {
     if (aircraft < 0 || aircraft >= static_cast<int>(std::size(kProfiles))) {
-        return kProfiles[kUnsupportedProfile];
+        return *kProfiles[kUnsupportedProfile];
     }
-    return kProfiles[aircraft];
+    return *kProfiles[aircraft];
 }
 
 }  // namespace skarveld

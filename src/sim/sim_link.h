@@ -9,21 +9,13 @@
 
 #include "sim/sim_library.h"
 #include "sim/sim_message.h"
+#include "sim/sim_pump.h"
 #include "sim/sim_registrar.h"
 #include "sim/sim_sink.h"
 
 namespace skarveld {
 
-enum class SimStatus {
-    Ok,
-    NotRunning,    // no library, a function missing, or the open refused
-    Disconnected,  // no connection, or it broke during the call
-};
-
-// Receives each well-formed message of a dispatch call.
-using SimMessageFn = void (*)(const SimMessage& message, void* context);
-
-class SimLink final : public SimSink, public SimRegistrar {
+class SimLink final : public SimSink, public SimPump, public SimRegistrar {
 public:
     // Loads the library from its usual places at the first open.
     SimLink() = default;
@@ -49,7 +41,7 @@ public:
     // Hands the pending messages to `fn`, checked: malformed messages are
     // skipped. A failing dispatch means the simulator went away without
     // saying so; the link then closes and reports Disconnected.
-    SimStatus dispatch(SimMessageFn fn, void* context);
+    SimStatus dispatch(SimMessageFn fn, void* context) override;
     // The same with a raw SimConnect callback, for callers that read the
     // messages themselves.
     SimStatus call_dispatch(simconnect::DispatchProc proc, void* context);

@@ -8,14 +8,13 @@
 #include "hardware/panel_commands.h"
 #include "profiles/default/stock_profile.h"
 #include "hardware_worker_harness.h"
-#include "profiles/profile_world.h"
+#include "support/profile_world.h"
 #include "sim/module_contract.h"
 #include "support/in_process_double.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {
 namespace {
-
 
 // The double runs one frame per dispatch; the default Airbus is identified
 // from its first frames.
@@ -78,7 +77,7 @@ protected:
     test::ScriptedDesktop desktop;
     SharedText WASM_folder;
     int removed = 0;
-    SimulatorWorkerIo io{port, log, window, desktop, WASM_folder, [this] { ++removed; }, {}};
+    SimulatorWorkerIo io{world.link, port, log, window, desktop, WASM_folder, [this] { ++removed; }, {}};
     SimulatorWorker worker{world.context, io};
     std::unique_ptr<test::InProcessDouble> sim;
 };
@@ -162,7 +161,8 @@ TEST_F(SimulatorWorkerTest, RefusedConnectionIsRetriedAtAPaceWhileThePanelIsServ
     };
     for (const Case& c : kCases) {
         test::ProfileWorld fresh;
-        SimulatorWorker idle{fresh.context, io};
+        SimulatorWorkerIo fresh_io{fresh.link, port, log, window, desktop, WASM_folder, {}, {}};
+        SimulatorWorker idle{fresh.context, fresh_io};
         test::InProcessDouble absent{"simulator absent\nclock step\n", fresh.clock};
         ASSERT_TRUE(fresh.link.attach(absent.api())) << c.id;
         fresh.flags.hardwareconnected = c.hardwareconnected;
@@ -210,7 +210,7 @@ TEST_F(SimulatorWorkerTest, ModulePromptAnswers)
         test::ScriptedDesktop answering;
         answering.answers.push_back(c.answer);
         int fresh_removed = 0;
-        SimulatorWorkerIo fresh_io{port, fresh_log, fresh_window, answering, WASM_folder,
+        SimulatorWorkerIo fresh_io{fresh.link, port, fresh_log, fresh_window, answering, WASM_folder,
                                    [&fresh_removed] { ++fresh_removed; }, {}};
         SimulatorWorker prompting{fresh.context, fresh_io};
         test::InProcessDouble running{kDefaultAirbus, fresh.clock};
@@ -315,11 +315,11 @@ TEST_F(SimulatorWorkerTest, DisplayResetAskedByAnotherThreadHappensInTheNextStep
 {
     simulator("simulator absent\nclock step\n");
     world.display.old_output.fill(0);
-    world.parser.NEW_FIRMWARE = 1;
+    world.feedback.NEW_FIRMWARE = 1;
     world.options.display_reset_requested = 1;
     steps(1);
     EXPECT_EQ(world.display.old_output, kOutputSentinels);
-    EXPECT_EQ(world.parser.NEW_FIRMWARE, 0);
+    EXPECT_EQ(world.feedback.NEW_FIRMWARE, 0);
     EXPECT_EQ(world.options.display_reset_requested, 0);
 }
 

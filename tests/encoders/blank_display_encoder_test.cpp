@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "encoder_harness.h"
+#include "profiles/fenix/fenix_sides.h"
 #include "profiles/fenix/fenix_sync.h"
 #include "support/recording_sim.h"
 #include "support/recording_sink.h"
@@ -21,13 +22,22 @@ constexpr BlankSlots kShown = {0, 0, 0, 0, 0, 0, 0,   0,  0,   0,     0,
 constexpr EfisSlots kEfisShown = {2992, 1013, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr double kStep = 0.01;
 
-// The blank-display encoder with the real Fenix reconciliation, behind the
-// panel's part of the main loop.
+// The Fenix profile's side synchronisation, as its entry runs it.
+struct FenixSides final : SideSync {
+    FenixSides(FenixState& fenix, SimSink& sim) : fenix(fenix), sim(sim) {}
+    void synchronise_sides() override { fenix_side_sync(fenix, sim); }
+    FenixState& fenix;
+    SimSink& sim;
+};
+
+// The blank-display encoder with the real Fenix reconciliation and side
+// synchronisation, behind the panel's part of the main loop.
 struct Rig {
     DisplayModel display;
     EncoderState encoder;
     FenixSchedule schedule;
     InboundParser parser;
+    ValueFeedback feedback;
     PanelOptions options;
     FenixState fenix;
     float FENIX_ALT = 10000.0f;
@@ -40,10 +50,11 @@ struct Rig {
     void run(std::string_view chunk = "")
     {
         clock.apply(encoder.clock);
-        panel_pass(parser, chunk);
-        FenixReconciliation reconciliation({parser, fenix, FENIX_ALT}, sync, options, sim);
-        sendblankLCDvalue(
-            {display, encoder, schedule, parser, options, fenix, reconciliation, panel, sim});
+        panel_pass(parser, feedback, chunk);
+        FenixReconciliation reconciliation({feedback, fenix, FENIX_ALT}, sync, options, sim);
+        FenixSides sides(fenix, sim);
+        sendblankLCDvalue({display, encoder, schedule, feedback, panel_input_arrived(parser), options, sides,
+                           reconciliation, panel});
         if (statuses.empty() || statuses.back() != schedule.fenix_update_status) {
             statuses.push_back(schedule.fenix_update_status);
         }
@@ -205,7 +216,7 @@ TEST(BlankDisplayEncoder, TheEndOfAllOnTurnsTheDisplaysOffThenSendsEverything)
 {
     Rig rig;
     rig.settle();
-    rig.parser.spd_initial_brute = 1;
+    rig.feedback.spd_initial_brute = 1;
     rig.display.blankLCDoutput[blank_slot::all_on] = 1;
     rig.run();
     EXPECT_EQ(rig.panel.commands, commands_of("i,o,y,w,N,"));
@@ -216,7 +227,7 @@ TEST(BlankDisplayEncoder, TheEndOfAllOnTurnsTheDisplaysOffThenSendsEverything)
               commands_of("Y,g,_2992,_2992,{1,@0,50,40,30,20,10,00,!0,_2992,"
                           "I,S250,O,H270,W,V1200,x,s,q,S250,V1200,p,u,t,l,e,r,"
                           "S250,H270,A10000,V1200,B100,"));
-    EXPECT_EQ(rig.parser.spd_initial_brute, 0);
+    EXPECT_EQ(rig.feedback.spd_initial_brute, 0);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "encoder_harness.h"
-#include "sim/aircraft_identification.h"
-#include "support/recording_sim.h"
 #include "support/recording_sink.h"
 
 namespace skarveld::test {
@@ -27,18 +25,17 @@ struct Rig {
     EncoderState encoder;
     DisplaySideValues side;
     InboundParser parser;
+    ValueFeedback feedback;
     PanelOptions options;
-    InibuildsState inibuilds;
+    CountingSides sides;
     RecordingSink panel;
-    RecordingSim sim;
     SimClock clock;
-    int aircraft = kDefaultProfile;
 
     void run(std::string_view chunk = "")
     {
         clock.apply(encoder.clock);
-        panel_pass(parser, chunk);
-        sendvalue({display, encoder, side, parser, options, aircraft, inibuilds, 0.0f, panel, sim});
+        panel_pass(parser, feedback, chunk);
+        sendvalue({display, encoder, side, feedback, panel_input_arrived(parser), options, sides, 0.0f, panel});
     }
 
     // The display shown and sent, the panel idle for a while.
@@ -51,7 +48,7 @@ struct Rig {
             run();
         }
         panel.commands.clear();
-        sim.events.clear();
+        sides.runs = 0;
     }
 
     // Runs every kStep until `command` goes out; the real seconds that took.
@@ -175,56 +172,47 @@ TEST(DisplayEncoder, APresenceReplyIsNoInputEvenWithAKnobMessageBehindIt)
 }
 
 // The EFIS side synchronisation: five seconds after the last input, then
-// every ten seconds while the panel stays idle.
+// every ten seconds while the panel stays idle; the active profile's
+// synchronisation only while the panel drives both sides.
 struct SyncCase {
     const char* id;
-    int aircraft;
     int efis_c_status;
     int EFIS_connected;
-    std::array<std::uint32_t, 10> events;  // in order, 0 ends the list
-    std::array<std::int32_t, 10> data = {};
+    bool profile_synchronises;
     int syncs = 3;  // within 30 s
 };
 
 constexpr SyncCase kSyncCases[] = {
-    {"default-aircraft", kDefaultProfile, 0, 1, {527, 528}},
-    {"flybywire", kFlyByWireProfile, 0, 1, {539, 538, 540, 537, 535, 536, 645, 646, 647, 644}},
-    {"inibuilds-baro-2992", kIniBuildsProfile, 0, 1, {622, 444, 623}, {0, 16211, 16211}},
-    {"fenix-has-its-own", kFenixProfile, 0, 1, {}},
-    {"unsupported", kUnsupportedProfile, 0, 1, {}},
-    {"captain-side-only", kDefaultProfile, 1, 1, {}},
-    {"first-officer-side-only", kDefaultProfile, 2, 1, {}},
-    {"no-efis-panel", kDefaultProfile, 0, 0, {}, {}, 0},
+    {"both-sides", 0, 1, true},
+    {"captain-side-only", 1, 1, false},
+    {"first-officer-side-only", 2, 1, false},
+    {"no-efis-panel", 0, 0, false, 0},
 };
 
 TEST(DisplayEncoder, SidesAreSynchronisedFiveSecondsAfterInputAndEveryTenSeconds)
 {
     for (const SyncCase& c : kSyncCases) {
         Rig rig;
-        rig.aircraft = c.aircraft;
         rig.options.efis_c_status = c.efis_c_status;
         rig.options.EFIS_connected = c.EFIS_connected;
         rig.settle();
         rig.clock.align_to_tenth();
         rig.run();
         rig.run("101,2992;");
-        rig.sim.events.clear();
 
         std::vector<double> syncs;
-        std::vector<RecordingSim::Event> expected;
-        for (std::size_t i = 0; i < c.events.size() && c.events[i] != 0; ++i) {
-            expected.push_back({c.events[i], c.data[i]});
-        }
         for (double t = kStep; t < 30.0; t += kStep) {
             rig.clock.advance(kStep);
+            const int runs_before = rig.sides.runs;
             rig.run();
             if (!rig.panel.commands.empty()) {
                 EXPECT_EQ(rig.panel.commands, commands_of("6,")) << c.id << " at " << t;
-                EXPECT_EQ(rig.sim.events, expected) << c.id << " at " << t;
+                EXPECT_EQ(rig.sides.runs - runs_before, c.profile_synchronises ? 1 : 0) << c.id << " at " << t;
                 syncs.push_back(t);
+            } else {
+                EXPECT_EQ(rig.sides.runs, runs_before) << c.id << " at " << t;
             }
             rig.panel.commands.clear();
-            rig.sim.events.clear();
         }
 
         ASSERT_EQ(syncs.size(), static_cast<std::size_t>(c.syncs)) << c.id;
@@ -265,7 +253,7 @@ TEST(DisplayEncoder, AnUnchangedModelSendsNothing)
         rig.run();
     }
     EXPECT_TRUE(rig.panel.commands.empty());
-    EXPECT_TRUE(rig.sim.events.empty());
+    EXPECT_EQ(rig.sides.runs, 0);
 }
 
 }  // namespace

@@ -18,18 +18,18 @@ DisplayModel sent_model()
     return display;
 }
 
-InboundParser reported_parser()
+ValueFeedback reported_feedback()
 {
-    InboundParser parser;
-    parser.NEW_FIRMWARE = 1;
-    parser.SPD_value = 250;
-    parser.HDG_value = 90;
-    parser.ALT_value = 10000;
-    parser.VS_value = 1200;
-    parser.baro_value = 2992;
-    parser.spd_initial_brute = parser.hdg_initial_brute = parser.alt_initial_brute =
-        parser.vs_initial_brute = parser.baro_initial_brute = 1;
-    return parser;
+    ValueFeedback feedback;
+    feedback.NEW_FIRMWARE = 1;
+    feedback.SPD_value = 250;
+    feedback.HDG_value = 90;
+    feedback.ALT_value = 10000;
+    feedback.VS_value = 1200;
+    feedback.baro_value = 2992;
+    feedback.spd_initial_brute = feedback.hdg_initial_brute = feedback.alt_initial_brute =
+        feedback.vs_initial_brute = feedback.baro_initial_brute = 1;
+    return feedback;
 }
 
 TEST(DisplayResets, StartValuesAreTheSentinels)
@@ -55,32 +55,32 @@ TEST(DisplayResets, DefaultOutputForgetsOnlyItsOwnCopies)
 TEST(DisplayResets, BlankOutputTurnsTheDisplaysOffAndForgetsTheKnobReports)
 {
     DisplayModel display = sent_model();
-    InboundParser parser = reported_parser();
+    ValueFeedback feedback = reported_feedback();
     RecordingSink panel;
-    reset_blank_output(display, parser, panel);
+    reset_blank_output(display, feedback, panel);
     EXPECT_EQ(panel.commands, commands_of("g,"));
     EXPECT_EQ(display.old_blankLCDoutput, kBlankSentinels);
     EXPECT_EQ(display.old_output_EFIS, kEfisSentinels);
     EXPECT_EQ(display.old_output, sent_model().old_output);
-    EXPECT_EQ(parser.spd_initial_brute + parser.hdg_initial_brute + parser.alt_initial_brute +
-                  parser.vs_initial_brute,
+    EXPECT_EQ(feedback.spd_initial_brute + feedback.hdg_initial_brute + feedback.alt_initial_brute +
+                  feedback.vs_initial_brute,
               0);
-    EXPECT_EQ(parser.baro_initial_brute, 1);
-    EXPECT_EQ(parser.SPD_value, 250.0f);
+    EXPECT_EQ(feedback.baro_initial_brute, 1);
+    EXPECT_EQ(feedback.SPD_value, 250.0f);
 }
 
 TEST(DisplayResets, ResetDisplayForgetsEverythingButTheBaroValue)
 {
     DisplayModel display = sent_model();
-    InboundParser parser = reported_parser();
-    resetDISPLAY(display, parser);
+    ValueFeedback feedback = reported_feedback();
+    resetDISPLAY(display, feedback);
     EXPECT_EQ(display.old_output, kOutputSentinels);
     EXPECT_EQ(display.old_output_EFIS, kEfisSentinels);
     EXPECT_EQ(display.old_blankLCDoutput, kBlankSentinels);
-    EXPECT_EQ(parser.NEW_FIRMWARE, 0);
-    EXPECT_EQ(parser.SPD_value + parser.HDG_value + parser.ALT_value + parser.VS_value, 0.0f);
-    EXPECT_EQ(parser.baro_value, 2992.0f);
-    EXPECT_EQ(parser.spd_initial_brute, 1);
+    EXPECT_EQ(feedback.NEW_FIRMWARE, 0);
+    EXPECT_EQ(feedback.SPD_value + feedback.HDG_value + feedback.ALT_value + feedback.VS_value, 0.0f);
+    EXPECT_EQ(feedback.baro_value, 2992.0f);
+    EXPECT_EQ(feedback.spd_initial_brute, 1);
 }
 
 }  // namespace

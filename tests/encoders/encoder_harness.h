@@ -7,6 +7,7 @@
 
 #include "hardware/encoder_state.h"
 #include "hardware/inbound_parser.h"
+#include "hardware/side_sync.h"
 
 namespace skarveld::test {
 
@@ -27,12 +28,18 @@ inline std::vector<std::string> commands_of(std::string_view joined)
 
 // The panel's part of one pass of the main loop: the chunk arrives, the
 // parser exposes its first message and the profile loop removes it.
-inline void panel_pass(InboundParser& parser, std::string_view chunk)
+inline void panel_pass(InboundParser& parser, ValueFeedback& feedback, std::string_view chunk)
 {
     Indata(parser, chunk);
-    process(parser);
+    process(parser, feedback);
     remove_current_message(parser);
 }
+
+// The active profile's side synchronisation, counted.
+struct CountingSides final : SideSync {
+    int runs = 0;
+    void synchronise_sides() override { ++runs; }
+};
 
 // The simulator's clock as the encoders see it: ZULU TIME running at the
 // simulation rate, advanced here in real seconds.

@@ -9,10 +9,10 @@
 #include "encoder_harness.h"
 #include "hardware/blank_display_encoder.h"
 #include "hardware/display_encoder.h"
-#include "hardware/display_side_sync.h"
+#include "profiles/common/profile_pass.h"
 #include "profiles/fenix/fenix_sync.h"
-#include "support/recording_sim.h"
-#include "support/recording_sink.h"
+#include "profiles/profile_table.h"
+#include "support/profile_world.h"
 
 namespace skarveld::test {
 namespace {
@@ -97,19 +97,20 @@ void expect_protocol_commands(const std::vector<std::string>& commands, int iter
 TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
 {
     Garbage garbage(20241117);
-    DisplayModel display;
-    EncoderState encoder;
+    ProfileWorld world;
+    DisplayModel& display = world.display;
+    EncoderState& encoder = world.encoder;
     FenixSchedule schedule;
-    DisplaySideValues side;
-    InboundParser parser;
-    PanelOptions options;
-    InibuildsState inibuilds;
-    FlybywireState flybywire;
-    FenixState fenix;
+    DisplaySideValues& side = world.side;
+    InboundParser& parser = world.parser;
+    ValueFeedback& feedback = world.feedback;
+    PanelOptions& options = world.options;
+    FlybywireState& flybywire = world.states.flybywire;
+    FenixState& fenix = world.states.fenix;
     float FENIX_ALT = 0.0f;
     FenixBruteForce sync;
-    RecordingSink panel;
-    RecordingSim sim;
+    RecordingSink& panel = world.panel;
+    RecordingSim& sim = world.sim;
 
     for (int i = 0; i < 4000; ++i) {
         for (int& slot : display.output) {
@@ -129,13 +130,13 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
         }
         encoder.clock.delta_time = garbage.real();
         encoder.clock.LHY1 = garbage.real();
-        parser.SPD_value = garbage.real();
-        parser.HDG_value = garbage.real();
-        parser.baro_value = garbage.real();
-        parser.LLH = garbage.integer();
-        parser.NEW_FIRMWARE = static_cast<int>(garbage.pick(2));
-        parser.spd_initial_brute = parser.hdg_initial_brute = parser.alt_initial_brute =
-            parser.vs_initial_brute = parser.baro_initial_brute = 1;
+        feedback.SPD_value = garbage.real();
+        feedback.HDG_value = garbage.real();
+        feedback.baro_value = garbage.real();
+        feedback.LLH = garbage.integer();
+        feedback.NEW_FIRMWARE = static_cast<int>(garbage.pick(2));
+        feedback.spd_initial_brute = feedback.hdg_initial_brute = feedback.alt_initial_brute =
+            feedback.vs_initial_brute = feedback.baro_initial_brute = 1;
         fenix.FENIX_SPD = garbage.real();
         fenix.FENIX_HDG = garbage.real();
         fenix.FENIX_VS = garbage.real();
@@ -147,20 +148,22 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
         flybywire.FBW_EFIS_R_BARO = garbage.real();
         options.EFIS_connected = static_cast<int>(garbage.pick(2));
         options.efis_c_status = garbage.integer();
-        const int aircraft = garbage.integer() & 7;
-        panel_pass(parser, garbage.chunk());
+        world.id.aircraft = garbage.integer() & 7;
+        world.id.FBW_380 = garbage.integer();
+        world.id.FBW_320 = garbage.integer();
+        world.states.FBW_ver_dev = garbage.integer();
+        panel_pass(parser, feedback, garbage.chunk());
 
+        const Profile& profile = profile_entry(world.id.aircraft);
+        ProfileSideSync sides(profile, world.context);
+        const bool input = panel_input_arrived(parser);
         if (garbage.pick(2) == 0) {
-            sendvalue({display, encoder, side, parser, options, aircraft, inibuilds, garbage.real(),
-                       panel, sim});
+            sendvalue({display, encoder, side, feedback, input, options, sides, garbage.real(), panel});
         } else {
-            FenixReconciliation reconciliation({parser, fenix, FENIX_ALT}, sync, options, sim);
-            sendblankLCDvalue(
-                {display, encoder, schedule, parser, options, fenix, reconciliation, panel, sim});
+            FenixReconciliation reconciliation({feedback, fenix, FENIX_ALT}, sync, options, sim);
+            sendblankLCDvalue({display, encoder, schedule, feedback, input, options, sides, reconciliation, panel});
         }
-        EFIS_both({aircraft, garbage.integer(), garbage.integer(), garbage.integer(),
-                   parser.baro_value, inibuilds, flybywire, fenix},
-                  options, sim);
+        EFIS_both(profile, world.context);
 
         const float t = encoder.clock.compare_deltat;
         ASSERT_TRUE(t >= 0.0f && t < 100.0f) << i << " " << t;

@@ -48,11 +48,11 @@ TEST(EncoderTiming, TheTimerCountsRealTenthsAcrossTheDialAndAnyRate)
         EncoderState state;
         state.clock.LHY1 = c.rate;
         state.clock.delta_time = c.zulu_before;
-        start_encoder_run(state, "");
+        start_encoder_run(state, false);
         state.clock.compare_deltat = c.timer_before;
         state.clock.delta_time = c.zulu_after;
 
-        start_encoder_run(state, "");
+        start_encoder_run(state, false);
 
         const float t = state.clock.compare_deltat;
         if (c.timer_after == kAnyTime) {
@@ -70,7 +70,7 @@ TEST(EncoderTiming, InputTakesEveryPermissionAndRestartsTheTimer)
     EncoderState state;
     state.clock.compare_deltat = 42.0f;
     state.sendaltdetect = 2;
-    EXPECT_TRUE(start_encoder_run(state, "3,275;"));
+    start_encoder_run(state, true);
     EXPECT_EQ(state.clock.compare_deltat, 0.0f);
     EXPECT_EQ(state.clock.deltatime_pause, 1);
     EXPECT_EQ(state.sendaltdetect, 0);
@@ -79,21 +79,9 @@ TEST(EncoderTiming, InputTakesEveryPermissionAndRestartsTheTimer)
                   p.baro_send,
               0);
 
-    EXPECT_FALSE(start_encoder_run(state, ""));
+    start_encoder_run(state, false);
     EXPECT_EQ(state.clock.deltatime_pause, 0);
     EXPECT_EQ(state.sendaltdetect, 1);
-}
-
-TEST(EncoderTiming, PanelReportsStartingWith9AreNoInput)
-{
-    constexpr const char* kChunks[] = {"901;", "956;3,275;", "99;", "957;"};
-    for (const char* chunk : kChunks) {
-        EncoderState state;
-        EXPECT_FALSE(start_encoder_run(state, chunk)) << chunk;
-        EXPECT_EQ(state.permissions.HDG_send, 1) << chunk;
-    }
-    EncoderState state;
-    EXPECT_FALSE(start_encoder_run(state, ""));
 }
 
 }  // namespace

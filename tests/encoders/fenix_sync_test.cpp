@@ -76,37 +76,37 @@ constexpr KnobCase kKnobCases[] = {
 
 class FenixSyncTest : public ::testing::Test {
 protected:
-    InboundParser parser;
+    ValueFeedback feedback;
     FenixState fenix;
     float FENIX_ALT = 0.0f;
     FenixBruteForce sync;
     SendPermissions permissions = permissions_of(0);
     RecordingSim sim;
 
-    FenixView view() const { return {parser, fenix, FENIX_ALT}; }
+    FenixView view() const { return {feedback, fenix, FENIX_ALT}; }
 
     void report(int missing)
     {
         const int reported = (missing & kNoReport) != 0 ? 0 : 1;
         const int flagged = (missing & kNoValueFlag) != 0 ? 0 : 1;
-        parser.NEW_FIRMWARE = (missing & kOldFirmware) != 0 ? 0 : 1;
-        parser.spd_initial_brute = parser.hdg_initial_brute = parser.alt_initial_brute =
-            parser.vs_initial_brute = parser.baro_initial_brute = reported;
-        parser.SPD_value_dash = parser.HDG_value_dash = parser.VS_value_dash = flagged;
+        feedback.NEW_FIRMWARE = (missing & kOldFirmware) != 0 ? 0 : 1;
+        feedback.spd_initial_brute = feedback.hdg_initial_brute = feedback.alt_initial_brute =
+            feedback.vs_initial_brute = feedback.baro_initial_brute = reported;
+        feedback.SPD_value_dash = feedback.HDG_value_dash = feedback.VS_value_dash = flagged;
     }
 };
 
 TEST_F(FenixSyncTest, AKnobIsNudgedByItsDifferenceOrGivenUp)
 {
     for (const KnobCase& c : kKnobCases) {
-        parser = InboundParser{};
+        feedback = ValueFeedback{};
         fenix = FenixState{};
         sync = FenixBruteForce{};
         permissions = permissions_of(0);
         sim.events.clear();
         report(c.missing);
-        parser.LLH = c.LLH;
-        parser.SPD_value = parser.HDG_value = parser.ALT_value = parser.VS_value = c.panel;
+        feedback.LLH = c.LLH;
+        feedback.SPD_value = feedback.HDG_value = feedback.ALT_value = feedback.VS_value = c.panel;
         fenix.FENIX_SPD = fenix.FENIX_HDG = fenix.FENIX_VS = c.aircraft;
         FENIX_ALT = c.aircraft;
         fenix.FENIX_ALT_INC = c.FENIX_ALT_INC;
@@ -121,8 +121,8 @@ TEST_F(FenixSyncTest, AKnobIsNudgedByItsDifferenceOrGivenUp)
 TEST_F(FenixSyncTest, AnUnknownIncrementKeepsTheLastAltitudeBounds)
 {
     report(kNothingMissing);
-    parser.LLH = 17;
-    parser.ALT_value = 30000;
+    feedback.LLH = 17;
+    feedback.ALT_value = 30000;
     FENIX_ALT = 20000;
     fenix.FENIX_ALT_INC = 1;
     FENIX_brute_force(2, view(), sync, permissions, sim);
@@ -166,12 +166,12 @@ constexpr BaroCase kBaroCases[] = {
 TEST_F(FenixSyncTest, TheBaroIsNudgedOnTheSidesThePanelDrives)
 {
     for (const BaroCase& c : kBaroCases) {
-        parser = InboundParser{};
+        feedback = ValueFeedback{};
         sim.events.clear();
         permissions = permissions_of(0);
         report(kNothingMissing);
-        parser.LLH = c.LLH;
-        parser.baro_value = c.panel;
+        feedback.LLH = c.LLH;
+        feedback.baro_value = c.panel;
         fenix.FENIX_EFIS_BARO_MODE = c.captain_mode;
         fenix.FENIX_EFIS_BARO_HG = c.captain;
         fenix.FENIX_EFIS_BARO_HPA = c.captain;
@@ -189,46 +189,17 @@ TEST_F(FenixSyncTest, TheBaroIsNudgedOnTheSidesThePanelDrives)
 TEST_F(FenixSyncTest, TheBaroNeedsAReportFromANewPanel)
 {
     report(kNoReport);
-    parser.LLH = 101;
-    parser.baro_value = 1015;
+    feedback.LLH = 101;
+    feedback.baro_value = 1015;
     fenix.FENIX_EFIS_BARO_MODE = 1;
     fenix.FENIX_EFIS_BARO_HPA = 1013;
     FENIX_brute_force_EFIS(2, view(), 0, sync, permissions, sim);
     report(kOldFirmware);
     FENIX_brute_force_EFIS(3, view(), 0, sync, permissions, sim);
-    parser.baro_value = 1050;
+    feedback.baro_value = 1050;
     FENIX_brute_force_EFIS(3, view(), 0, sync, permissions, sim);
     EXPECT_TRUE(sim.events.empty());
     EXPECT_EQ(bits_of(permissions), 0);
-}
-
-struct NdCase {
-    const char* id;
-    int aircraft;
-    int efis_s_status;
-    int EFIS_connected;
-    Events events;
-};
-
-constexpr NdCase kNdCases[] = {
-    {"fenix", kFenixProfile, 0, 1, {{{500, 1}}}},
-    {"flybywire", kFlyByWireProfile, 0, 1, {{{501, 1}}}},
-    {"inibuilds", kIniBuildsProfile, 0, 1, {{{617, 1}}}},
-    {"default-aircraft", kDefaultProfile, 0, 1, {}},
-    {"alternative-setting", kFenixProfile, 1, 1, {}},
-    {"no-efis-panel", kFenixProfile, 0, 0, {}},
-};
-
-TEST(NdSync, ResetsTheModulesNdFunctionOfTheAddOn)
-{
-    for (const NdCase& c : kNdCases) {
-        PanelOptions options;
-        options.efis_s_status = c.efis_s_status;
-        options.EFIS_connected = c.EFIS_connected;
-        RecordingSim sim;
-        ND_sync(c.aircraft, options, sim);
-        EXPECT_EQ(sim.events, listed(c.events)) << c.id;
-    }
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ constexpr BurstCase kBurstCases[] = {
 };
 
 // One pass as the main loop runs it: read, expose, remove.
-std::optional<int> pass(InboundParser& parser, PanelPort& port)
+std::optional<int> pass(InboundParser& parser, ValueFeedback& feedback, PanelPort& port)
 {
     Indata(parser, port);
-    process(parser);
+    process(parser, feedback);
     if (!parser.split) {
         return std::nullopt;
     }
@@ -54,11 +54,12 @@ TEST(InboundBurst, EveryMessageComesOutInOrder)
         // The pty holds only so much; the writer waits for the reader.
         std::thread writer([&pty, &burst] { pty.write_to_port(burst); });
         InboundParser parser;
+        ValueFeedback feedback;
         std::vector<long> values;
         const auto deadline = std::chrono::steady_clock::now() + test::kCrossingLimit;
         while (static_cast<int>(values.size()) < c.count && std::chrono::steady_clock::now() < deadline) {
-            if (pass(parser, port) == 17) {
-                values.push_back(static_cast<long>(parser.ALT_value));
+            if (pass(parser, feedback, port) == 17) {
+                values.push_back(static_cast<long>(feedback.ALT_value));
             }
         }
         writer.join();
@@ -82,10 +83,11 @@ TEST(InboundBurst, OverlongMessageStillGoesWhenNothingCompleteWaits)
     const std::string noise(3 * kInDataCapacity, 'x');
     std::thread writer([&pty, &noise] { pty.write_to_port(noise + ";50;"); });
     InboundParser parser;
+    ValueFeedback feedback;
     std::vector<int> codes;
     const auto deadline = std::chrono::steady_clock::now() + test::kCrossingLimit;
     while (codes.empty() && std::chrono::steady_clock::now() < deadline) {
-        if (const auto code = pass(parser, port)) {
+        if (const auto code = pass(parser, feedback, port)) {
             codes.push_back(*code);
         }
     }

@@ -16,11 +16,11 @@ constexpr unsigned kSeed = 20240611;
 
 // The parser's state is sound whatever arrived: the buffer is terminated
 // within its capacity, values are finite and the exposed code is one message.
-void expect_sound(const InboundParser& parser, int iteration)
+void expect_sound(const InboundParser& parser, const ValueFeedback& feedback, int iteration)
 {
     ASSERT_NE(std::memchr(parser.inDataBuffer, '\0', kInDataCapacity), nullptr) << iteration;
     ASSERT_NE(std::memchr(parser.recvstr, '\0', sizeof parser.recvstr), nullptr) << iteration;
-    for (const float value : {parser.HDG_value, parser.SPD_value, parser.ALT_value, parser.VS_value, parser.baro_value}) {
+    for (const float value : {feedback.HDG_value, feedback.SPD_value, feedback.ALT_value, feedback.VS_value, feedback.baro_value}) {
         ASSERT_TRUE(std::isfinite(value)) << iteration;
     }
     if (parser.split) {
@@ -34,17 +34,18 @@ TEST(ParserFuzz, RandomBytesNeverBreakTheParser)
     // Mostly the protocol's own characters, so that framing paths are hit often.
     constexpr char kAlphabet[] = "0123456789;;;,,-+.e \x01\xff";
     InboundParser parser;
+    ValueFeedback feedback;
     for (int iteration = 0; iteration < 4000; ++iteration) {
         std::string chunk(random() % 300, '\0');
         for (char& c : chunk) {
             c = random() % 4 == 0 ? static_cast<char>(random()) : kAlphabet[random() % (sizeof kAlphabet - 1)];
         }
         Indata(parser, chunk);
-        process(parser);
+        process(parser, feedback);
         if (random() % 3 != 0) {
             remove_current_message(parser);
         }
-        expect_sound(parser, iteration);
+        expect_sound(parser, feedback, iteration);
     }
 }
 
@@ -69,14 +70,14 @@ Sent random_message(std::mt19937& random)
 }
 
 // The value the parser recorded for a message, if the message carries one.
-std::optional<float> recorded_value(const InboundParser& parser, const Sent& sent)
+std::optional<float> recorded_value(const ValueFeedback& feedback, const Sent& sent)
 {
     switch (sent.value ? sent.code : 0) {
-    case 3: case 4: return parser.HDG_value;
-    case 13: case 14: return parser.SPD_value;
-    case 17: case 18: return parser.ALT_value;
-    case 21: case 22: return parser.VS_value;
-    case 101: case 102: return parser.baro_value;
+    case 3: case 4: return feedback.HDG_value;
+    case 13: case 14: return feedback.SPD_value;
+    case 17: case 18: return feedback.ALT_value;
+    case 21: case 22: return feedback.VS_value;
+    case 101: case 102: return feedback.baro_value;
     default: return sent.value;
     }
 }
@@ -95,6 +96,7 @@ void run_stream(unsigned seed, std::size_t max_chunk, bool reader_keeps_up)
         wire += sent.back().text + ";";
     }
     InboundParser parser;
+    ValueFeedback feedback;
     std::size_t next_sent = 0;
     std::size_t received = 0;
     std::size_t offset = 0;
@@ -102,7 +104,7 @@ void run_stream(unsigned seed, std::size_t max_chunk, bool reader_keeps_up)
         const std::size_t size = std::min<std::size_t>(random() % (max_chunk + 1), wire.size() - offset);
         Indata(parser, std::string_view(wire).substr(offset, size));
         offset += size;
-        process(parser);
+        process(parser, feedback);
         if (!parser.split) {
             continue;
         }
@@ -111,7 +113,7 @@ void run_stream(unsigned seed, std::size_t max_chunk, bool reader_keeps_up)
             ++next_sent;
         }
         ASSERT_LT(next_sent, sent.size()) << "\"" << exposed << "\" was never sent, after " << received;
-        ASSERT_EQ(recorded_value(parser, sent[next_sent]), sent[next_sent].value) << exposed;
+        ASSERT_EQ(recorded_value(feedback, sent[next_sent]), sent[next_sent].value) << exposed;
         ASSERT_EQ(remove_current_message(parser), sent[next_sent].code) << exposed;
         ++next_sent;
         ++received;

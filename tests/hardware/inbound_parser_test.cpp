@@ -12,78 +12,81 @@ namespace {
 
 // One pass of the main loop as far as the parser goes: read, expose, remove.
 // Returns the code removed, or nothing when no message was complete.
-std::optional<int> pass(InboundParser& parser, std::string_view chunk)
+std::optional<int> pass(InboundParser& parser, ValueFeedback& feedback, std::string_view chunk)
 {
     Indata(parser, chunk);
-    process(parser);
-    if (!parser.split) {
+    const ParseOutcome outcome = process(parser, feedback);
+    if (outcome.what != Parsed::Message) {
+        EXPECT_FALSE(parser.split.has_value());
         return std::nullopt;
     }
-    return remove_current_message(parser);
+    const int removed = remove_current_message(parser);
+    EXPECT_EQ(removed, outcome.code);
+    return removed;
 }
 
 struct ValueCase {
     const char* id;
     std::string_view message;
-    float InboundParser::*value;
+    float ValueFeedback::*value;
     float expected;
-    int InboundParser::*dash;  // null: the window has no dash flag
-    int InboundParser::*initial_brute;
+    int ValueFeedback::*dash;  // null: the window has no dash flag
+    int ValueFeedback::*initial_brute;
 };
 
 constexpr ValueCase kValueCases[] = {
-    {"heading-up", "3,275", &InboundParser::HDG_value, 275.0f, &InboundParser::HDG_value_dash,
-     &InboundParser::hdg_initial_brute},
-    {"heading-down", "4,90", &InboundParser::HDG_value, 90.0f, &InboundParser::HDG_value_dash,
-     &InboundParser::hdg_initial_brute},
-    {"speed-up", "13,250", &InboundParser::SPD_value, 250.0f, &InboundParser::SPD_value_dash,
-     &InboundParser::spd_initial_brute},
-    {"speed-mach", "14,78", &InboundParser::SPD_value, 78.0f, &InboundParser::SPD_value_dash,
-     &InboundParser::spd_initial_brute},
-    {"altitude-up", "17,35000", &InboundParser::ALT_value, 35000.0f, nullptr, &InboundParser::alt_initial_brute},
-    {"altitude-down", "18,100", &InboundParser::ALT_value, 100.0f, nullptr, &InboundParser::alt_initial_brute},
-    {"vs-negative", "21,-1200", &InboundParser::VS_value, -1200.0f, &InboundParser::VS_value_dash,
-     &InboundParser::vs_initial_brute},
-    {"fpa-fraction", "22,-3.5", &InboundParser::VS_value, -3.5f, &InboundParser::VS_value_dash,
-     &InboundParser::vs_initial_brute},
-    {"baro-inhg", "101,2992", &InboundParser::baro_value, 2992.0f, nullptr, &InboundParser::baro_initial_brute},
-    {"baro-hpa", "102,1013", &InboundParser::baro_value, 1013.0f, nullptr, &InboundParser::baro_initial_brute},
-    {"empty-value", "3,", &InboundParser::HDG_value, 0.0f, &InboundParser::HDG_value_dash,
-     &InboundParser::hdg_initial_brute},
-    {"junk-value", "13,abc", &InboundParser::SPD_value, 0.0f, &InboundParser::SPD_value_dash,
-     &InboundParser::spd_initial_brute},
-    {"inf-value", "17,inf", &InboundParser::ALT_value, 0.0f, nullptr, &InboundParser::alt_initial_brute},
-    {"nan-value", "21,nan", &InboundParser::VS_value, 0.0f, &InboundParser::VS_value_dash,
-     &InboundParser::vs_initial_brute},
-    {"huge-value", "3,99999999999999999999999999999999999999999999", &InboundParser::HDG_value, FLT_MAX,
-     &InboundParser::HDG_value_dash, &InboundParser::hdg_initial_brute},
-    {"second-comma-ignored", "13,250,7", &InboundParser::SPD_value, 250.0f, &InboundParser::SPD_value_dash,
-     &InboundParser::spd_initial_brute},
+    {"heading-up", "3,275", &ValueFeedback::HDG_value, 275.0f, &ValueFeedback::HDG_value_dash,
+     &ValueFeedback::hdg_initial_brute},
+    {"heading-down", "4,90", &ValueFeedback::HDG_value, 90.0f, &ValueFeedback::HDG_value_dash,
+     &ValueFeedback::hdg_initial_brute},
+    {"speed-up", "13,250", &ValueFeedback::SPD_value, 250.0f, &ValueFeedback::SPD_value_dash,
+     &ValueFeedback::spd_initial_brute},
+    {"speed-mach", "14,78", &ValueFeedback::SPD_value, 78.0f, &ValueFeedback::SPD_value_dash,
+     &ValueFeedback::spd_initial_brute},
+    {"altitude-up", "17,35000", &ValueFeedback::ALT_value, 35000.0f, nullptr, &ValueFeedback::alt_initial_brute},
+    {"altitude-down", "18,100", &ValueFeedback::ALT_value, 100.0f, nullptr, &ValueFeedback::alt_initial_brute},
+    {"vs-negative", "21,-1200", &ValueFeedback::VS_value, -1200.0f, &ValueFeedback::VS_value_dash,
+     &ValueFeedback::vs_initial_brute},
+    {"fpa-fraction", "22,-3.5", &ValueFeedback::VS_value, -3.5f, &ValueFeedback::VS_value_dash,
+     &ValueFeedback::vs_initial_brute},
+    {"baro-inhg", "101,2992", &ValueFeedback::baro_value, 2992.0f, nullptr, &ValueFeedback::baro_initial_brute},
+    {"baro-hpa", "102,1013", &ValueFeedback::baro_value, 1013.0f, nullptr, &ValueFeedback::baro_initial_brute},
+    {"empty-value", "3,", &ValueFeedback::HDG_value, 0.0f, &ValueFeedback::HDG_value_dash,
+     &ValueFeedback::hdg_initial_brute},
+    {"junk-value", "13,abc", &ValueFeedback::SPD_value, 0.0f, &ValueFeedback::SPD_value_dash,
+     &ValueFeedback::spd_initial_brute},
+    {"inf-value", "17,inf", &ValueFeedback::ALT_value, 0.0f, nullptr, &ValueFeedback::alt_initial_brute},
+    {"nan-value", "21,nan", &ValueFeedback::VS_value, 0.0f, &ValueFeedback::VS_value_dash,
+     &ValueFeedback::vs_initial_brute},
+    {"huge-value", "3,99999999999999999999999999999999999999999999", &ValueFeedback::HDG_value, FLT_MAX,
+     &ValueFeedback::HDG_value_dash, &ValueFeedback::hdg_initial_brute},
+    {"second-comma-ignored", "13,250,7", &ValueFeedback::SPD_value, 250.0f, &ValueFeedback::SPD_value_dash,
+     &ValueFeedback::spd_initial_brute},
 };
 
 TEST(ValueFeedback, ValueCodesRecordTheirWindow)
 {
     for (const ValueCase& c : kValueCases) {
-        InboundParser parser;
-        value_feedback(parser, c.message);
-        EXPECT_EQ(parser.*(c.value), c.expected) << c.id;
-        EXPECT_EQ(parser.*(c.initial_brute), 1) << c.id;
-        EXPECT_EQ(parser.NEW_FIRMWARE, 1) << c.id;
+        ValueFeedback feedback;
+        value_feedback(feedback, c.message);
+        EXPECT_EQ(feedback.*(c.value), c.expected) << c.id;
+        EXPECT_EQ(feedback.*(c.initial_brute), 1) << c.id;
+        EXPECT_EQ(feedback.NEW_FIRMWARE, 1) << c.id;
         if (c.dash != nullptr) {
-            EXPECT_EQ(parser.*(c.dash), 1) << c.id;
+            EXPECT_EQ(feedback.*(c.dash), 1) << c.id;
         }
         // The other windows are left alone.
-        const int others = parser.hdg_initial_brute + parser.spd_initial_brute + parser.alt_initial_brute +
-                           parser.vs_initial_brute + parser.baro_initial_brute;
+        const int others = feedback.hdg_initial_brute + feedback.spd_initial_brute + feedback.alt_initial_brute +
+                           feedback.vs_initial_brute + feedback.baro_initial_brute;
         EXPECT_EQ(others, 1) << c.id;
     }
 }
 
 TEST(ValueFeedback, HugeValueOfFiveThousandDigitsSaturates)
 {
-    InboundParser parser;
-    value_feedback(parser, "21,-" + std::string(5000, '7'));
-    EXPECT_EQ(parser.VS_value, -FLT_MAX);
+    ValueFeedback feedback;
+    value_feedback(feedback, "21,-" + std::string(5000, '7'));
+    EXPECT_EQ(feedback.VS_value, -FLT_MAX);
 }
 
 TEST(ValueFeedback, ValueCodeWithoutValueClearsEveryDashFlagOnly)
@@ -91,15 +94,15 @@ TEST(ValueFeedback, ValueCodeWithoutValueClearsEveryDashFlagOnly)
     constexpr std::string_view kOldFirmware[] = {"3", "4", "13", "14", "17", "18", "21", "22", "101", "102"};
     for (const std::string_view message : kOldFirmware) {
         for (const int new_firmware : {0, 1}) {
-            InboundParser parser;
-            parser.NEW_FIRMWARE = new_firmware;
-            parser.HDG_value_dash = parser.SPD_value_dash = parser.VS_value_dash = 1;
-            parser.HDG_value = 123.0f;
-            value_feedback(parser, message);
-            EXPECT_EQ(parser.HDG_value_dash + parser.SPD_value_dash + parser.VS_value_dash, 0) << message;
-            EXPECT_EQ(parser.NEW_FIRMWARE, new_firmware) << message;
-            EXPECT_EQ(parser.HDG_value, 123.0f) << message;
-            EXPECT_EQ(parser.hdg_initial_brute + parser.alt_initial_brute + parser.baro_initial_brute, 0) << message;
+            ValueFeedback feedback;
+            feedback.NEW_FIRMWARE = new_firmware;
+            feedback.HDG_value_dash = feedback.SPD_value_dash = feedback.VS_value_dash = 1;
+            feedback.HDG_value = 123.0f;
+            value_feedback(feedback, message);
+            EXPECT_EQ(feedback.HDG_value_dash + feedback.SPD_value_dash + feedback.VS_value_dash, 0) << message;
+            EXPECT_EQ(feedback.NEW_FIRMWARE, new_firmware) << message;
+            EXPECT_EQ(feedback.HDG_value, 123.0f) << message;
+            EXPECT_EQ(feedback.hdg_initial_brute + feedback.alt_initial_brute + feedback.baro_initial_brute, 0) << message;
         }
     }
 }
@@ -133,10 +136,10 @@ constexpr CodeCase kCodeCases[] = {
 TEST(ValueFeedback, LastUserInputCode)
 {
     for (const CodeCase& c : kCodeCases) {
-        InboundParser parser;
-        value_feedback(parser, c.message);
-        EXPECT_EQ(parser.LLH, c.LLH) << c.id;
-        EXPECT_EQ(parser.NEW_FIRMWARE == 0, c.value_flags_untouched) << c.id;
+        ValueFeedback feedback;
+        value_feedback(feedback, c.message);
+        EXPECT_EQ(feedback.LLH, c.LLH) << c.id;
+        EXPECT_EQ(feedback.NEW_FIRMWARE == 0, c.value_flags_untouched) << c.id;
     }
 }
 
@@ -162,8 +165,9 @@ TEST(Process, ExposesTheFirstCompleteMessage)
 {
     for (const FramingCase& c : kFramingCases) {
         InboundParser parser;
+        ValueFeedback feedback;
         Indata(parser, c.buffer);
-        process(parser);
+        process(parser, feedback);
         ASSERT_EQ(parser.split.has_value(), c.split != nullptr) << c.id;
         if (parser.split) {
             EXPECT_EQ(*parser.split, c.split) << c.id;
@@ -176,34 +180,37 @@ TEST(Process, ExposesTheFirstCompleteMessage)
 TEST(Process, BurstIsWorkedOffOneMessagePerPass)
 {
     InboundParser parser;
-    EXPECT_EQ(pass(parser, "13,250;3;"), 13);
-    EXPECT_EQ(parser.SPD_value, 250.0f);
-    EXPECT_EQ(parser.SPD_value_dash, 1);
-    EXPECT_EQ(parser.LLH, 13);
-    EXPECT_EQ(pass(parser, ""), 3);
-    EXPECT_EQ(parser.LLH, 3);
-    EXPECT_EQ(parser.HDG_value_dash, 0);
-    EXPECT_EQ(pass(parser, ""), std::nullopt);
+    ValueFeedback feedback;
+    EXPECT_EQ(pass(parser, feedback, "13,250;3;"), 13);
+    EXPECT_EQ(feedback.SPD_value, 250.0f);
+    EXPECT_EQ(feedback.SPD_value_dash, 1);
+    EXPECT_EQ(feedback.LLH, 13);
+    EXPECT_EQ(pass(parser, feedback, ""), 3);
+    EXPECT_EQ(feedback.LLH, 3);
+    EXPECT_EQ(feedback.HDG_value_dash, 0);
+    EXPECT_EQ(pass(parser, feedback, ""), std::nullopt);
     EXPECT_EQ(parser.inDataBuffer[0], '\0');
 }
 
 TEST(Process, MessageSplitAcrossReadsIsTakenWhole)
 {
     InboundParser parser;
-    EXPECT_EQ(pass(parser, "13,2"), std::nullopt);
-    EXPECT_EQ(parser.SPD_value_dash, 0);
-    EXPECT_EQ(pass(parser, "50;1"), 13);
-    EXPECT_EQ(parser.SPD_value, 250.0f);
-    EXPECT_EQ(pass(parser, "4,90;"), 14);
-    EXPECT_EQ(parser.SPD_value, 90.0f);
+    ValueFeedback feedback;
+    EXPECT_EQ(pass(parser, feedback, "13,2"), std::nullopt);
+    EXPECT_EQ(feedback.SPD_value_dash, 0);
+    EXPECT_EQ(pass(parser, feedback, "50;1"), 13);
+    EXPECT_EQ(feedback.SPD_value, 250.0f);
+    EXPECT_EQ(pass(parser, feedback, "4,90;"), 14);
+    EXPECT_EQ(feedback.SPD_value, 90.0f);
 }
 
 TEST(Process, BuildDateIsRemovedAsItsCode)
 {
     InboundParser parser;
-    EXPECT_EQ(pass(parser, "20241117;"), 20241117);
+    ValueFeedback feedback;
+    EXPECT_EQ(pass(parser, feedback, "20241117;"), 20241117);
     EXPECT_EQ(parser.inCase, 20241117);
-    EXPECT_EQ(parser.LLH, 777);
+    EXPECT_EQ(feedback.LLH, 777);
     EXPECT_TRUE(is_build_date(parser.inCase));
     EXPECT_TRUE(is_build_date(20230000));
     EXPECT_TRUE(is_build_date(30000000));
@@ -214,10 +221,11 @@ TEST(Process, BuildDateIsRemovedAsItsCode)
 TEST(Process, RemovalTakesOnlyTheExposedMessage)
 {
     InboundParser parser;
+    ValueFeedback feedback;
     Indata(parser, "1;2;");
     EXPECT_EQ(remove_current_message(parser), 0) << "nothing exposed yet";
     EXPECT_STREQ(parser.inDataBuffer, "1;2;");
-    process(parser);
+    process(parser, feedback);
     EXPECT_EQ(remove_current_message(parser), 1);
     EXPECT_FALSE(parser.split.has_value());
     EXPECT_EQ(remove_current_message(parser), 0) << "a second removal in the same pass";
@@ -238,10 +246,10 @@ TEST(Indata, ChunkIsKeptForTheRestOfThePass)
 }
 
 // Everything that comes out of a buffer that had to drop text, in order.
-std::vector<int> drain(InboundParser& parser)
+std::vector<int> drain(InboundParser& parser, ValueFeedback& feedback)
 {
     std::vector<int> codes;
-    while (const auto code = pass(parser, "")) {
+    while (const auto code = pass(parser, feedback, "")) {
         codes.push_back(*code);
     }
     return codes;
@@ -250,6 +258,7 @@ std::vector<int> drain(InboundParser& parser)
 TEST(Capacity, FullBufferDropsTheMessageThatDoesNotFitWhole)
 {
     InboundParser parser;
+    ValueFeedback feedback;
     std::string full;
     while (full.size() + 2 < kInDataCapacity) {
         full += "1;";
@@ -259,24 +268,77 @@ TEST(Capacity, FullBufferDropsTheMessageThatDoesNotFitWhole)
     }
     Indata(parser, "3,275;");  // only its first byte would fit
     EXPECT_EQ(std::string_view(parser.inDataBuffer), full) << "the torn head is not kept";
-    EXPECT_EQ(pass(parser, "5;"), 1) << "room for one more message after this pass";
+    EXPECT_EQ(pass(parser, feedback, "5;"), 1) << "room for one more message after this pass";
     Indata(parser, "7;");
-    const std::vector<int> codes = drain(parser);
+    const std::vector<int> codes = drain(parser, feedback);
     ASSERT_EQ(codes.size(), full.size() / 2);
     EXPECT_EQ(codes[codes.size() - 2], 1);
     EXPECT_EQ(codes.back(), 7) << "5 arrived while the buffer was full";
-    EXPECT_EQ(parser.HDG_value_dash, 0) << "the dropped 3,275 never surfaces";
+    EXPECT_EQ(feedback.HDG_value_dash, 0) << "the dropped 3,275 never surfaces";
 }
 
 TEST(Capacity, OverlongMessageIsDroppedUpToItsEnd)
 {
     InboundParser parser;
+    ValueFeedback feedback;
     const std::string noise(3000, 'x');
     for (std::size_t i = 0; i < noise.size(); i += kChunkSize) {
         Indata(parser, std::string_view(noise).substr(i, kChunkSize));
     }
     Indata(parser, "3;4;");
-    EXPECT_EQ(drain(parser), std::vector<int>{4}) << "\"xxx...3\" is one message and goes";
+    EXPECT_EQ(drain(parser, feedback), std::vector<int>{4}) << "\"xxx...3\" is one message and goes";
+}
+
+TEST(Process, SaysWhatItFound)
+{
+    constexpr struct {
+        const char* id;
+        const char* chunk;
+        ParseOutcome outcome;
+    } kCases[] = {
+        {"nothing", "", {Parsed::Waiting}},
+        {"only-semicolons", ";;", {Parsed::Waiting}},
+        {"unfinished", "13,25", {Parsed::Waiting}},
+        {"message", "13,250;3;", {Parsed::Message, 13}},
+        {"no-number-is-code-0", "abc;", {Parsed::Message, 0}},
+        {"build-date", "20241117;", {Parsed::Message, 20241117}},
+    };
+    for (const auto& c : kCases) {
+        InboundParser parser;
+        ValueFeedback feedback;
+        Indata(parser, c.chunk);
+        EXPECT_EQ(process(parser, feedback), c.outcome) << c.id;
+    }
+}
+
+TEST(Process, SaysOnceThatAnOverlongMessageWasDropped)
+{
+    InboundParser parser;
+    ValueFeedback feedback;
+    const std::string noise(kInDataCapacity + kChunkSize, 'x');
+    for (std::size_t i = 0; i < noise.size(); i += kChunkSize) {
+        Indata(parser, std::string_view(noise).substr(i, kChunkSize));
+    }
+    EXPECT_EQ(process(parser, feedback).what, Parsed::Dropped);
+    EXPECT_EQ(process(parser, feedback).what, Parsed::Waiting);
+    Indata(parser, "x;5;");
+    EXPECT_EQ(process(parser, feedback), (ParseOutcome{Parsed::Message, 5})) << "its end came with x;";
+}
+
+TEST(Indata, PanelReportsStartingWith9AreNoInput)
+{
+    constexpr struct {
+        const char* chunk;
+        bool input;
+    } kCases[] = {
+        {"3,275;", true}, {"50;", true}, {"901;", false}, {"956;3,275;", false},
+        {"99;", false},   {"957;", false}, {"", false},
+    };
+    for (const auto& c : kCases) {
+        InboundParser parser;
+        Indata(parser, c.chunk);
+        EXPECT_EQ(panel_input_arrived(parser), c.input) << c.chunk;
+    }
 }
 
 }  // namespace

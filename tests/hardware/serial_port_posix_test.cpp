@@ -141,18 +141,19 @@ TEST_F(SerialPortTest, IndataTakesThePanelsMessagesFromThePort)
     PanelPort port;
     port.replace(OpenPort(3));
     InboundParser parser;
+    ValueFeedback feedback;
     Indata(parser, port);
     EXPECT_STREQ(parser.recvstr, "");
     pty.write_to_port("13,250;3;");
     ASSERT_TRUE(pty.wait_at_port(9));
     Indata(parser, port);
     EXPECT_STREQ(parser.recvstr, "13,250;3;");
-    process(parser);
+    process(parser, feedback);
     EXPECT_EQ(remove_current_message(parser), 13);
-    EXPECT_EQ(parser.SPD_value, 250.0f);
+    EXPECT_EQ(feedback.SPD_value, 250.0f);
     Indata(parser, port);
     EXPECT_STREQ(parser.recvstr, "") << "the chunk is this pass's read only";
-    process(parser);
+    process(parser, feedback);
     EXPECT_EQ(remove_current_message(parser), 3);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/log.h"
 #include "app/simulator_worker.h"
+#include "profiles/simulator_state.h"
 #include "support/temp_dir.h"
 
 namespace skarveld::test {
@@ -94,25 +95,17 @@ public:
 
     PanelPort port;
     SimLink link;
-    InboundParser parser;
-    DisplayModel display;
-    EncoderState encoder;
-    DisplaySideValues side;
     PanelOptions options;
     SharedFlags flags;
-    AircraftIdentification id;
-    ModuleState module;
-    ProfileStates states;
-    ProfileContext context{port, link, link, parser, display, encoder, side, options, flags, id, module, states,
-                           real_clock()};
+    SimulatorState state{{port, link, link, options, flags, real_clock()}};
 
     TempDir dir;
     Log log{(dir.path() / "log.txt").string()};
     LockedPoster window;
     DecliningDesktop desktop;
     SharedText WASM_folder;
-    SimulatorWorkerIo io{port, log, window, desktop, WASM_folder, {}, {}};
-    SimulatorWorker worker{context, io};
+    SimulatorWorkerIo io{link, port, log, window, desktop, WASM_folder, {}, {}};
+    SimulatorWorker worker{state.context, io};
 
 private:
     std::atomic<bool> stop_{false};

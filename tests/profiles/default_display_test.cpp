@@ -106,11 +106,42 @@ constexpr Case kCases[] = {
     {"all-on-off", {}, {{{all_on, 0}}}, {all_on, 1}},
 };
 
+// The profile's state holding the FCU's values.
+StockState stock_of(const Fcu& f)
+{
+    StockState s;
+    s.SPD_STOCK = f.spd;
+    s.MACH_STOCK = f.mach;
+    s.ALT_STOCK = f.alt;
+    s.HDG_STOCK = f.hdg;
+    s.VS_STOCK = f.vs;
+    s.ATHR_STOCK = f.athr;
+    s.GLI_STOCK = f.gli;
+    s.APPR_STOCK = f.appr;
+    s.ISINMACH_STOCK = f.isinmach;
+    s.ALTDOT_STOCK = f.altdot;
+    s.SPDDOT_STOCK = f.spddot;
+    s.HDGDOT_STOCK = f.hdgdot;
+    s.FD_STOCK = f.fd;
+    s.AP1_STOCK = f.ap1;
+    s.AP2_STOCK = f.ap2;
+    s.TRK_STOCK = f.trk;
+    s.ALTINC_STOCK = f.altinc;
+    s.SPDDASH_STOCK = f.spddash;
+    s.HDGDASH_STOCK = f.hdgdash;
+    s.VSDASH_STOCK = f.vsdash;
+    s.LS_STOCK = f.ls;
+    return s;
+}
+
 OutputSlots derive(const Fcu& f, OutputSlots output, int& appr_status, int& loc_status)
 {
-    process_stock(f.spd, f.mach, f.alt, f.hdg, f.vs, f.athr, f.gli, f.appr, f.isinmach, f.altdot, f.spddot,
-                  f.hdgdot, f.fd, f.ap1, f.ap2, f.trk, f.altinc, f.spddash, f.hdgdash, f.vsdash, f.ls,
-                  f.EXPEDSTATUS, output, appr_status, loc_status);
+    StockState stock = stock_of(f);
+    stock.APPR_STATUS_STOCK = appr_status;
+    stock.LOC_STATUS_STOCK = loc_status;
+    process_stock(stock, f.EXPEDSTATUS, output);
+    appr_status = stock.APPR_STATUS_STOCK;
+    loc_status = stock.LOC_STATUS_STOCK;
     return output;
 }
 
@@ -157,16 +188,35 @@ TEST(StockDisplay, ApproachStatusesFollowEveryPass)
     }
 }
 
+// The EFIS values in the order baro mode, baro unit, CSTR, WPT, ARPT, VOR.D,
+// NDB, FD, LS.
+StockState efis_state(float hg, float hpa, std::array<int, 9> v)
+{
+    StockState s;
+    s.STOCK_EFIS_BARO_HG = hg;
+    s.STOCK_EFIS_BARO_HPA = hpa;
+    s.STOCK_EFIS_BARO_STD = static_cast<float>(v[0]);
+    s.STOCK_EFIS_BARO_HGHPA = static_cast<float>(v[1]);
+    s.STOCK_EFIS_CSTR = v[2];
+    s.STOCK_EFIS_WPT = v[3];
+    s.STOCK_EFIS_ARPT = v[4];
+    s.STOCK_EFIS_VORD = v[5];
+    s.STOCK_EFIS_NDB = v[6];
+    s.FD_STOCK = v[7];
+    s.LS_STOCK = v[8];
+    return s;
+}
+
 TEST(StockDisplay, EfisSlotsWithRoundedBaro)
 {
     EfisSlots efis{};
-    process_stock_EFIS(30.125f, 1012.5f, 1, 1, 1, 0, 1, 0, 1, 0, 1, efis);
+    process_stock_EFIS(efis_state(30.125f, 1012.5f, {1, 1, 1, 0, 1, 0, 1, 0, 1}), efis);
     EXPECT_EQ(efis, (EfisSlots{3013, 1013, 1, 0, 1, 1, 0, 0, 1, 1, 1}));
 
-    process_stock_EFIS(29.92f, -0.5f, 2, 0, 0, 1, 0, 1, 0, 1, 0, efis);
+    process_stock_EFIS(efis_state(29.92f, -0.5f, {2, 0, 0, 1, 0, 1, 0, 1, 0}), efis);
     EXPECT_EQ(efis, (EfisSlots{2992, -1, 2, 1, 0, 0, 1, 1, 0, 0, 0}));
 
-    process_stock_EFIS(kNaN, kInf, 0, 0, 0, 0, 0, 0, 0, 0, 0, efis);
+    process_stock_EFIS(efis_state(kNaN, kInf, {}), efis);
     EXPECT_EQ(efis[efis_slot::baro_hg], 0);
     EXPECT_EQ(efis[efis_slot::baro_hpa], kIntMax);
 }

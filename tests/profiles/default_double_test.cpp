@@ -43,7 +43,7 @@ protected:
     void passes(int count)
     {
         for (int pass = 0; pass < count; ++pass) {
-            process(h.parser);
+            process(h.parser, h.feedback);
             loop_stock(live);
             stock_display(live);
         }
@@ -58,7 +58,7 @@ protected:
     StockHarness h;
     InProcessDouble sim{kScenario, h.clock};
     // Events and writes go to the simulator itself.
-    ProfileContext live{h.panel,   h.link,    h.link, h.parser, h.display, h.encoder, h.side,
+    ProfileContext live{h.panel,   h.link,    h.link, h.parser, h.feedback, h.display, h.encoder, h.side,
                         h.options, h.flags, h.id,   h.module, h.states,  h.clock};
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile_world.h"
+#include "support/profile_world.h"
 #include "profiles/default/stock_profile.h"
 #include "sim/message_builder.h"
 #include "sim/sim_message.h"

@@ -82,7 +82,7 @@ TEST(StockInput, HeadingAndSpeedKnobs)
         {"speed-old-down", nothing, {"14"}, {{343, 0}, {235, 0}}},
         {"mach-old-up", [](StockHarness& h) { h.stock().ISINMACH_STOCK = 1; }, {"13"}, {{343, 0}, {258, 0}}},
         {"mach-old-down", [](StockHarness& h) { h.stock().ISINMACH_STOCK = 1; }, {"14"}, {{343, 0}, {259, 0}}},
-        {"speed-firmware-but-no-value", [](StockHarness& h) { h.parser.NEW_FIRMWARE = 1; }, {"13"},
+        {"speed-firmware-but-no-value", [](StockHarness& h) { h.feedback.NEW_FIRMWARE = 1; }, {"13"},
          {{343, 0}, {234, 0}}},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(StockInput, VerticalSpeedKnob)
         {"fpa-value-minus-3000", trk_fpa, {"21,-3000"}, {{249, 0}}, {{61, -1800.0f}}},
         {"fpa-value-2500", trk_fpa, {"22,2500"}, {{249, 0}}, {{61, 1500.0f}}},
         {"fpa-value-half-away", trk_fpa, {"22,-250"}, {{249, 0}}, {{61, -200.0f}}},
-        {"firmware-but-no-value", [](StockHarness& h) { h.parser.NEW_FIRMWARE = 1; }, {"21", "22"},
+        {"firmware-but-no-value", [](StockHarness& h) { h.feedback.NEW_FIRMWARE = 1; }, {"21", "22"},
          {{249, 0}, {243, 0}, {249, 0}, {244, 0}}},
         {"old-up-to-limit", [](StockHarness& h) { h.side.STOCK_VS_UPDATE = 5950.0f; }, {"21", "21"},
          {{249, 0}, {249, 0}}, {{61, 6000.0f}, {61, 6000.0f}}},
@@ -324,7 +324,7 @@ TEST(StockInput, OneMessagePerPass)
     h.panel_sends("50;51;");
     loop_stock(h.context);
     EXPECT_EQ(h.sim.events, (Events{{242, 0}}));
-    process(h.parser);
+    process(h.parser, h.feedback);
     loop_stock(h.context);
     EXPECT_EQ(h.sim.events, (Events{{242, 0}, {241, 0}}));
 }

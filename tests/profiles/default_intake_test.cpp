@@ -217,13 +217,13 @@ TEST(StockIntake, SimStartSetsTheProfileUpAgainAndResendsTheDisplay)
 {
     StockHarness h;
     h.display.old_output = h.display.output;
-    h.parser.NEW_FIRMWARE = 1;
+    h.feedback.NEW_FIRMWARE = 1;
     h.deliver(event_message(1));
     EXPECT_EQ(h.flags.old_aircraft, 999);
     EXPECT_EQ(h.module.WASM_detection, 1);
     EXPECT_EQ(h.display.old_output, kOutputSentinels);
     EXPECT_EQ(h.display.old_output_EFIS, kEfisSentinels);
-    EXPECT_EQ(h.parser.NEW_FIRMWARE, 0);
+    EXPECT_EQ(h.feedback.NEW_FIRMWARE, 0);
     EXPECT_TRUE(h.panel.commands.empty());
 }
 

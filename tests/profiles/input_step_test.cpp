@@ -5,7 +5,7 @@
 
 #include "hardware/display_resets.h"
 #include "hardware/panel_commands.h"
-#include "profile_world.h"
+#include "support/profile_world.h"
 #include "profiles/common/input_step.h"
 #include "sim/registration_tables.h"
 #include "support/in_process_double.h"
@@ -103,9 +103,9 @@ TEST(InputStep, ValueOfAKnobTurnIsRecordedBeforeTheProfileSeesItsCode)
     world.panel_sends("3,275;");
     input_step(world.context, {Housekeeping::WithDisplay, &react, &dispatch});
     EXPECT_EQ(reacted(world.sim), std::vector<int>{3});
-    EXPECT_EQ(world.parser.HDG_value, 275.0f);
-    EXPECT_EQ(world.parser.HDG_value_dash, 1);
-    EXPECT_EQ(world.parser.NEW_FIRMWARE, 1);
+    EXPECT_EQ(world.feedback.HDG_value, 275.0f);
+    EXPECT_EQ(world.feedback.HDG_value_dash, 1);
+    EXPECT_EQ(world.feedback.NEW_FIRMWARE, 1);
 }
 
 // The simulator double runs one frame per dispatch, so every pump hands

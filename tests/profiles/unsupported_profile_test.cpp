@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hardware/panel_commands.h"
-#include "profile_world.h"
+#include "support/profile_world.h"
 #include "profiles/unsupported/unsupported_profile.h"
 #include "profiles/unsupported/unsupported_refresh.h"
 #include "sim/message_builder.h"
@@ -154,7 +154,7 @@ TEST(UnsupportedProfile, FirstSimStartAfterQuitStartsANewRunLaterOnesOnlyResendT
         world.module.Brindlecove_PING = ping;
         world.module.WASM_detection = 1;
         world.display.old_output.fill(0);
-        world.parser.NEW_FIRMWARE = 1;
+        world.feedback.NEW_FIRMWARE = 1;
 
         dispatchRoutineunsupport(event(SimMessageKind::Event, kSimStartEvent), world.context);
 
@@ -166,7 +166,7 @@ TEST(UnsupportedProfile, FirstSimStartAfterQuitStartsANewRunLaterOnesOnlyResendT
         EXPECT_EQ(world.module.Brindlecove_PING, first ? 0 : ping) << "start " << start;
         EXPECT_EQ(world.module.WASM_detection, 1) << "start " << start << ": not this profile's business";
         EXPECT_EQ(world.display.old_output, kOutputSentinels) << "start " << start;
-        EXPECT_EQ(world.parser.NEW_FIRMWARE, 0) << "start " << start;
+        EXPECT_EQ(world.feedback.NEW_FIRMWARE, 0) << "start " << start;
     }
 }
 
@@ -198,7 +198,7 @@ TEST(UnsupportedProfile, LoopServesThePanelWithoutASimulator)
     world.panel_sends("3,275;956;901;20241117;52;");
 
     for (int pass = 0; pass < 5; ++pass) {
-        process(world.parser);
+        process(world.parser, world.feedback);
         loop_unsupport(world.context);
     }
 

@@ -18,7 +18,7 @@ constexpr SharedReaction kSharedReactions[] = {
     {901, Housekeeping::PanelOnly, [](ProfileContext& c) { c.flags.hardwarecheckfail = 0; }},
     {956, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 1; }},
     {957, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 0; }},
-    {999, Housekeeping::WithDisplay, [](ProfileContext& c) { resetDISPLAY(c.display, c.parser); }},
+    {999, Housekeeping::WithDisplay, [](ProfileContext& c) { resetDISPLAY(c.display, c.feedback); }},
 };
 
 // True when the code was a housekeeping code of this profile.
@@ -77,7 +77,7 @@ void pump_simulator(ProfileContext& context, ProfileDispatch dispatch)
         return;
     }
     DispatchTarget target{dispatch, &context};
-    const SimStatus status = context.link.dispatch(&deliver, &target);
+    const SimStatus status = context.pump.dispatch(&deliver, &target);
     // A simulator that died leaves the panel showing stale values and the
     // worker waiting for messages that never come, unless it counts as a quit.
     if (status == SimStatus::Disconnected && context.flags.MSFSON == 1) {

@@ -7,15 +7,16 @@
 #include "hardware/encoder_state.h"
 #include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
-#include "profiles/default/stock_state.h"
-#include "profiles/fenix/fenix_state.h"
-#include "profiles/flybywire/flybywire_state.h"
-#include "profiles/inibuilds/inibuilds_state.h"
+#include "hardware/value_feedback.h"
 #include "sim/aircraft_identification.h"
-#include "sim/sim_link.h"
+#include "sim/sim_pump.h"
 #include "sim/sim_sink.h"
 
 namespace skarveld {
+
+// Each profile's own values, one member per profile (profiles/profile_states.h);
+// a profile reads only its own.
+struct ProfileStates;
 
 // The simulator module's presence and refresh cycle, shared by all profiles.
 struct ModuleState {
@@ -25,24 +26,14 @@ struct ModuleState {
     int delay_WASM = 0;            // area-19 arrivals since the last refresh list, 0 to 5
 };
 
-// Each profile's intake values.
-struct ProfileStates {
-    StockState stock;
-    FlybywireState flybywire;
-    FenixState fenix;
-    InibuildsState inibuilds;
-    // The simulator worker's build-information check; the FlyByWire profile
-    // picks its variant from it.
-    int FBW_ver_dev = 0;  // 1 when the installed FlyByWire A320 is not a stable release
-};
-
-// Everything a profile's set-up, loop, dispatch and display pass may use; the
-// simulator worker owns the objects and builds one context for its life.
+// Everything a profile's set-up, loop, dispatch and display pass may use;
+// SimulatorState owns the objects and builds one context for its life.
 struct ProfileContext {
     CommandSink& panel;  // panel commands
-    SimLink& link;       // pumped once per pass
-    SimSink& sim;        // events and variable writes: the link itself in the program
+    SimSink& sim;        // events and variable writes
+    SimPump& pump;       // pumped once per pass
     InboundParser& parser;
+    ValueFeedback& feedback;
     DisplayModel& display;
     EncoderState& encoder;
     DisplaySideValues& side;

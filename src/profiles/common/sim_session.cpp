@@ -1,5 +1,6 @@
 #include "profiles/common/sim_session.h"
 
+#include "hardware/display_resets.h"
 #include "hardware/panel_commands.h"
 
 namespace skarveld {
@@ -20,6 +21,13 @@ bool handle_first_sim_start(ProfileContext& context)
     context.module.WASM_notfound_prompt = 0;
     context.module.Brindlecove_PING = 0;
     return true;
+}
+
+void handle_flight_start(ProfileContext& context)
+{
+    context.flags.old_aircraft = kForceSetUp;
+    resetDISPLAY(context.display, context.feedback);
+    context.module.WASM_detection = 1;
 }
 
 }  // namespace skarveld

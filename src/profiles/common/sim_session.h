@@ -13,4 +13,8 @@ void handle_quit(ProfileContext& context);
 // answer start over. True for that first one; each profile then does its own.
 bool handle_first_sim_start(ProfileContext& context);
 
+// A flight starts: the profile is set up again on the next pass, the whole
+// display is sent again, and the module is expected to answer from now on.
+void handle_flight_start(ProfileContext& context);
+
 }  // namespace skarveld

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "profiles/default/stock_profile.h"
 #include "base/numbers.h"
+#include "profiles/default/stock_profile.h"
+#include "profiles/profile_states.h"
 
 namespace skarveld {
 namespace {
@@ -90,68 +91,57 @@ void exped_lamp(int EXPEDSTATUS, int fd, int ls, int& slot)
 
 }  // namespace
 
-void process_stock_EFIS(float baroHg, float barohPa, int baromode, int baroselector, int CSTR1, int WPT1,
-                        int ARPT1, int VORD1, int NDB1, int fd, int ls, EfisSlots& output_EFIS)
+void process_stock_EFIS(const StockState& s, EfisSlots& output_EFIS)
 {
     using namespace efis_slot;
-    output_EFIS[baro_hg] = round_to_int(static_cast<double>(baroHg) * 100.0);
-    output_EFIS[baro_hpa] = round_to_int(barohPa);
-    output_EFIS[baro_mode] = baromode;
-    output_EFIS[efis_fd] = fd;
-    output_EFIS[efis_ls] = ls;
-    output_EFIS[efis_cstr] = CSTR1;
-    output_EFIS[efis_wpt] = WPT1;
-    output_EFIS[efis_vord] = VORD1;
-    output_EFIS[efis_ndb] = NDB1;
-    output_EFIS[efis_arpt] = ARPT1;
-    output_EFIS[baro_unit] = baroselector;
+    output_EFIS[baro_hg] = round_to_int(static_cast<double>(s.STOCK_EFIS_BARO_HG) * 100.0);
+    output_EFIS[baro_hpa] = round_to_int(s.STOCK_EFIS_BARO_HPA);
+    output_EFIS[baro_mode] = truncate_to_int(s.STOCK_EFIS_BARO_STD);
+    output_EFIS[efis_fd] = s.FD_STOCK;
+    output_EFIS[efis_ls] = s.LS_STOCK;
+    output_EFIS[efis_cstr] = s.STOCK_EFIS_CSTR;
+    output_EFIS[efis_wpt] = s.STOCK_EFIS_WPT;
+    output_EFIS[efis_vord] = s.STOCK_EFIS_VORD;
+    output_EFIS[efis_ndb] = s.STOCK_EFIS_NDB;
+    output_EFIS[efis_arpt] = s.STOCK_EFIS_ARPT;
+    output_EFIS[baro_unit] = truncate_to_int(s.STOCK_EFIS_BARO_HGHPA);
 }
 
-void process_stock(float spd, float mach, float alt, float hdg, float vs, int athr, int gli, int appr,
-                   int isinmach, int altdot, int spddot, int hdgdot, int fd, int ap1, int ap2, int trk, int altinc,
-                   int spddash, int hdgdash, int vsdash, int ls, int EXPEDSTATUS, OutputSlots& output,
-                   int& APPR_STATUS_STOCK, int& LOC_STATUS_STOCK)
+void process_stock(StockState& s, int EXPEDSTATUS, OutputSlots& output)
 {
-    approach_lamps(appr, gli, output, APPR_STATUS_STOCK, LOC_STATUS_STOCK);
-    output[out_slot::speed] = round_to_int(spd);
-    output[out_slot::mach] = round_to_int(static_cast<double>(mach) * 100.0);
-    output[out_slot::heading] = round_to_int(hdg);
-    output[out_slot::altitude] = round_to_int(alt);
-    output[out_slot::vertical_speed] = round_to_int(vs);
-    output[out_slot::fpa] = flight_path_angle(vs);
-    output[out_slot::speed_dashes] = lit(spddash == 0);
+    approach_lamps(s.APPR_STOCK, s.GLI_STOCK, output, s.APPR_STATUS_STOCK, s.LOC_STATUS_STOCK);
+    output[out_slot::speed] = round_to_int(s.SPD_STOCK);
+    output[out_slot::mach] = round_to_int(static_cast<double>(s.MACH_STOCK) * 100.0);
+    output[out_slot::heading] = round_to_int(s.HDG_STOCK);
+    output[out_slot::altitude] = round_to_int(s.ALT_STOCK);
+    output[out_slot::vertical_speed] = round_to_int(s.VS_STOCK);
+    output[out_slot::fpa] = flight_path_angle(s.VS_STOCK);
+    output[out_slot::speed_dashes] = lit(s.SPDDASH_STOCK == 0);
     // The approach mode guides the heading itself.
-    output[out_slot::heading_dashes] = lit(hdgdash == 0 || APPR_STATUS_STOCK == 1);
-    output[out_slot::is_mach] = lit(isinmach != 0);
-    managed_dot(spddot, output[out_slot::speed_managed]);
-    if (hdgdot == 2 || LOC_STATUS_STOCK == 1 || APPR_STATUS_STOCK == 1) {
+    output[out_slot::heading_dashes] = lit(s.HDGDASH_STOCK == 0 || s.APPR_STATUS_STOCK == 1);
+    output[out_slot::is_mach] = lit(s.ISINMACH_STOCK != 0);
+    managed_dot(s.SPDDOT_STOCK, output[out_slot::speed_managed]);
+    if (s.HDGDOT_STOCK == 2 || s.LOC_STATUS_STOCK == 1 || s.APPR_STATUS_STOCK == 1) {
         output[out_slot::heading_managed] = 1;
     } else {
-        managed_dot(hdgdot, output[out_slot::heading_managed]);
+        managed_dot(s.HDGDOT_STOCK, output[out_slot::heading_managed]);
     }
-    managed_dot(altdot, output[out_slot::altitude_managed]);
-    vertical_mode(vsdash, output);
-    output[out_slot::trk_fpa_mode] = lit(trk == 1);
-    output[out_slot::ap1] = lit(ap1 == 1);
-    output[out_slot::ap2] = lit(ap2 == 1);
-    output[out_slot::athr] = lit(athr == 1);
-    exped_lamp(EXPEDSTATUS, fd, ls, output[out_slot::exped]);
-    output[out_slot::alt_increment] = altinc;
+    managed_dot(s.ALTDOT_STOCK, output[out_slot::altitude_managed]);
+    vertical_mode(s.VSDASH_STOCK, output);
+    output[out_slot::trk_fpa_mode] = lit(s.TRK_STOCK == 1);
+    output[out_slot::ap1] = lit(s.AP1_STOCK == 1);
+    output[out_slot::ap2] = lit(s.AP2_STOCK == 1);
+    output[out_slot::athr] = lit(s.ATHR_STOCK == 1);
+    exped_lamp(EXPEDSTATUS, s.FD_STOCK, s.LS_STOCK, output[out_slot::exped]);
+    output[out_slot::alt_increment] = s.ALTINC_STOCK;
     output[out_slot::all_on] = 0;
 }
 
 void stock_display(ProfileContext& context)
 {
-    StockState& s = context.states.stock;
-    process_stock_EFIS(s.STOCK_EFIS_BARO_HG, s.STOCK_EFIS_BARO_HPA, truncate_to_int(s.STOCK_EFIS_BARO_STD),
-                       truncate_to_int(s.STOCK_EFIS_BARO_HGHPA), s.STOCK_EFIS_CSTR, s.STOCK_EFIS_WPT,
-                       s.STOCK_EFIS_ARPT, s.STOCK_EFIS_VORD, s.STOCK_EFIS_NDB, s.FD_STOCK, s.LS_STOCK,
-                       context.display.output_EFIS);
-    process_stock(s.SPD_STOCK, s.MACH_STOCK, s.ALT_STOCK, s.HDG_STOCK, s.VS_STOCK, s.ATHR_STOCK, s.GLI_STOCK,
-                  s.APPR_STOCK, s.ISINMACH_STOCK, s.ALTDOT_STOCK, s.SPDDOT_STOCK, s.HDGDOT_STOCK, s.FD_STOCK,
-                  s.AP1_STOCK, s.AP2_STOCK, s.TRK_STOCK, s.ALTINC_STOCK, s.SPDDASH_STOCK, s.HDGDASH_STOCK,
-                  s.VSDASH_STOCK, s.LS_STOCK, context.options.EXPEDSTATUS.load(), context.display.output,
-                  s.APPR_STATUS_STOCK, s.LOC_STATUS_STOCK);
+    StockState& stock = context.states.stock;
+    process_stock_EFIS(stock, context.display.output_EFIS);
+    process_stock(stock, context.options.EXPEDSTATUS.load(), context.display.output);
 }
 
 }  // namespace skarveld

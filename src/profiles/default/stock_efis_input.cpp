@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "profiles/default/stock_input.h"
 #include "base/numbers.h"
+#include "profiles/common/baro.h"
+#include "profiles/default/stock_input.h"
+#include "profiles/profile_states.h"
 
 namespace skarveld {
 namespace {
@@ -12,9 +14,8 @@ constexpr std::uint32_t kBaroSelector = 441;  // "Brindlecove-lvar_access.EVENT_
 constexpr std::uint32_t kBaroSet = 444;       // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET"
 
 constexpr int kStandardPressure = 2;  // baro mode
-constexpr double kHpaPerInHg = 33.86389;
-// Baro values above this are inHg times 100, below it hPa.
-constexpr float kLowestInHgValue = 2000.0f;
+// The panel's baro reports: above 2000 inHg times 100, otherwise hPa.
+constexpr BaroUnits kPanelBaro{2000.0, false, 100.0, 33.86389};
 
 struct Event {
     std::uint32_t event;
@@ -50,11 +51,9 @@ int baro_mode(const StockState& stock)
     return truncate_to_int(stock.STOCK_EFIS_BARO_STD);
 }
 
-// The module takes hPa times 16.
 std::int32_t baro_data(float baro_value)
 {
-    const double hpa = baro_value > kLowestInHgValue ? baro_value / 100.0 * kHpaPerInHg : baro_value;
-    return truncate_to_int(hpa * 16.0);
+    return truncate_to_int(baro_hpa16(baro_value, kPanelBaro));
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void stock_baro_knob(ProfileContext& context, int code)
     if (baro_mode(context.states.stock) == kStandardPressure) {
         return;
     }
-    context.sim.transmit(kBaroSet, baro_data(context.parser.baro_value));
+    context.sim.transmit(kBaroSet, baro_data(context.feedback.baro_value));
 }
 
 // 94 inHg, 95 hPa.

@@ -1,51 +1,33 @@
 #include "profiles/default/stock_fields.h"
 
-#include <span>
-
-#include "base/numbers.h"
+#include "profiles/common/field_rows.h"
 
 namespace skarveld {
 namespace {
 
-// Where one reported value goes: a float field, or an int field that takes
-// the value truncated toward zero.
-struct StockField {
-    std::uint32_t id;  // definition, or area
-    float StockState::*real;
-    int StockState::*whole;
-};
-
-constexpr StockField real(std::uint32_t id, float StockState::*field)
-{
-    return {id, field, nullptr};
-}
-
-constexpr StockField whole(std::uint32_t id, int StockState::*field)
-{
-    return {id, nullptr, field};
-}
+using Row = FieldRow<StockState>;
 
 // Simulation variables, by data definition.
-constexpr StockField kDefinitions[] = {
-    real(52, &StockState::SPD_STOCK),             // AUTOPILOT AIRSPEED HOLD VAR:1
-    real(53, &StockState::MACH_STOCK),            // AUTOPILOT MACH HOLD VAR:1
-    real(54, &StockState::HDG_STOCK),             // AUTOPILOT HEADING LOCK DIR:3
+constexpr Row kDefinitions[] = {
+    real(52, &StockState::SPD_STOCK),           // AUTOPILOT AIRSPEED HOLD VAR:1
+    real(53, &StockState::MACH_STOCK),          // AUTOPILOT MACH HOLD VAR:1
+    real(54, &StockState::HDG_STOCK),           // AUTOPILOT HEADING LOCK DIR:3
     whole(55, &StockState::APPR_STOCK),           // AUTOPILOT APPROACH HOLD
     whole(56, &StockState::GLI_STOCK),            // AUTOPILOT GLIDESLOPE HOLD
-    real(57, &StockState::ALT_STOCK),             // AUTOPILOT ALTITUDE LOCK VAR:3
+    real(57, &StockState::ALT_STOCK),           // AUTOPILOT ALTITUDE LOCK VAR:3
     whole(58, &StockState::ALTDOT_STOCK),         // AUTOPILOT ALTITUDE SLOT INDEX
     whole(59, &StockState::SPDDOT_STOCK),         // AUTOPILOT SPEED SLOT INDEX
     whole(60, &StockState::HDGDOT_STOCK),         // AUTOPILOT HEADING SLOT INDEX
-    real(61, &StockState::VS_STOCK),              // AUTOPILOT VERTICAL HOLD VAR:3
+    real(61, &StockState::VS_STOCK),            // AUTOPILOT VERTICAL HOLD VAR:3
     whole(62, &StockState::ISINMACH_STOCK),       // AUTOPILOT MANAGED SPEED IN MACH
     whole(63, &StockState::ATHR_STOCK),           // AUTOPILOT THROTTLE ARM
     whole(64, &StockState::FD_STOCK),             // AUTOPILOT FLIGHT DIRECTOR ACTIVE:1
-    real(67, &StockState::STOCK_EFIS_BARO_HPA),   // KOHLSMAN SETTING MB:1
-    real(68, &StockState::STOCK_EFIS_BARO_HG),    // KOHLSMAN SETTING HG:1
+    real(67, &StockState::STOCK_EFIS_BARO_HPA), // KOHLSMAN SETTING MB:1
+    real(68, &StockState::STOCK_EFIS_BARO_HG),  // KOHLSMAN SETTING HG:1
 };
 
 // Values the simulator module publishes, by area.
-constexpr StockField kAreas[] = {
+constexpr Row kAreas[] = {
     whole(18, &StockState::AP1_STOCK),
     whole(20, &StockState::AP2_STOCK),
     whole(21, &StockState::TRK_STOCK),
@@ -69,45 +51,16 @@ constexpr StockField kAreas[] = {
     whole(123, &StockState::STOCK_ECAM_NAVAID_2),
 };
 
-const StockField* find_field(std::span<const StockField> fields, std::uint32_t id)
-{
-    for (const StockField& field : fields) {
-        if (field.id == id) {
-            return &field;
-        }
-    }
-    return nullptr;
-}
-
-void store(StockState& stock, const StockField& field, double value)
-{
-    if (field.real != nullptr) {
-        stock.*field.real = narrow_to_float(value);
-    } else {
-        stock.*field.whole = truncate_to_int(value);
-    }
-}
-
-bool store_in(StockState& stock, std::span<const StockField> fields, std::uint32_t id, double value)
-{
-    const StockField* field = find_field(fields, id);
-    if (field == nullptr) {
-        return false;
-    }
-    store(stock, *field, value);
-    return true;
-}
-
 }  // namespace
 
 bool store_stock_variable(StockState& stock, std::uint32_t definition, float value)
 {
-    return store_in(stock, kDefinitions, definition, value);
+    return store_field<StockState>(stock, kDefinitions, definition, value);
 }
 
 bool store_stock_area(StockState& stock, std::uint32_t area, double value)
 {
-    return store_in(stock, kAreas, area, value);
+    return store_field<StockState>(stock, kAreas, area, value);
 }
 
 }  // namespace skarveld

@@ -1,19 +1,11 @@
 #include "profiles/default/stock_input.h"
 
-#include <cstdint>
-
 #include "profiles/common/input_step.h"
+#include "profiles/common/reactions.h"
 #include "profiles/default/stock_profile.h"
 
 namespace skarveld {
 namespace {
-
-// A control that maps to one event.
-struct PlainEvent {
-    int code;
-    std::uint32_t event;
-    std::int32_t data;
-};
 
 constexpr PlainEvent kPlainEvents[] = {
     {1, 239, 0},   // "Halcyonwerk-lvar_access.MANAGEDHDG"
@@ -43,14 +35,7 @@ constexpr PlainEvent kPlainEvents[] = {
     {104, 441, 1},  // hPa
 };
 
-// A range of codes handled by one function.
-struct Reaction {
-    int first;
-    int last;
-    void (*react)(ProfileContext& context, int code);
-};
-
-constexpr Reaction kReactions[] = {
+constexpr CodeRange kReactions[] = {
     {3, 4, stock_heading_knob},
     {13, 14, stock_speed_knob},
     {17, 18, stock_altitude_knob},
@@ -76,18 +61,7 @@ constexpr Reaction kReactions[] = {
 
 void stock_reaction(ProfileContext& context, int code)
 {
-    for (const PlainEvent& plain : kPlainEvents) {
-        if (plain.code == code) {
-            context.sim.transmit(plain.event, plain.data);
-            return;
-        }
-    }
-    for (const Reaction& reaction : kReactions) {
-        if (code >= reaction.first && code <= reaction.last) {
-            reaction.react(context, code);
-            return;
-        }
-    }
+    react_by_table(context, code, kPlainEvents, kReactions);
 }
 
 void loop_stock(ProfileContext& context)

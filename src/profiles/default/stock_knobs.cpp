@@ -1,8 +1,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "profiles/default/stock_input.h"
 #include "base/numbers.h"
+#include "profiles/common/knobs.h"
+#include "profiles/default/stock_input.h"
+#include "profiles/profile_states.h"
 
 namespace skarveld {
 namespace {
@@ -19,11 +21,6 @@ constexpr std::uint32_t kVsZero = 250;       // "Halcyonwerk-lvar_access.VSZERO"
 constexpr std::uint32_t kMachSet = 423;      // "Brindlecove-lvar_access.EVENT_MACHSETDEF"
 constexpr std::uint32_t kSpeedSet = 422;     // "Brindlecove-lvar_access.EVENT_SPDSETDEF"
 
-// The simulator's own steps of one knob, up and down.
-struct Steps {
-    std::uint32_t up;
-    std::uint32_t down;
-};
 constexpr Steps kHeadingSteps = {236, 237};  // "HEADING_BUG_INC", "HEADING_BUG_DEC"
 constexpr Steps kMachSteps = {258, 259};     // "AP_MACH_VAR_INC", "AP_MACH_VAR_DEC"
 constexpr Steps kSpeedSteps = {234, 235};    // "AP_SPD_VAR_INC", "AP_SPD_VAR_DEC"
@@ -34,36 +31,6 @@ constexpr float kHighestAltitude = 49000.0f;  // feet
 constexpr float kLowestAltitude = 100.0f;     // feet
 constexpr float kVsStep = 100.0f;             // ft/min
 constexpr float kVsLimit = 6000.0f;           // ft/min, either way
-
-// Odd codes turn a knob up (clockwise), even codes down.
-bool turned_up(int code)
-{
-    return code % 2 != 0;
-}
-
-std::uint32_t step(const Steps& steps, int code)
-{
-    return turned_up(code) ? steps.up : steps.down;
-}
-
-// The panel reported the knob's new value with the turn.
-bool value_came_with(const InboundParser& parser, int InboundParser::*dash)
-{
-    return parser.NEW_FIRMWARE != 0 && parser.*dash != 0;
-}
-
-// One step from `base` in the knob's direction, kept within the limits; a
-// base that is no number (the simulator reported nonsense) counts as 0.
-float stepped(float base, float step_size, int code, float lowest, float highest)
-{
-    const float from = std::isfinite(base) ? base : 0.0f;
-    if (turned_up(code)) {
-        const float up = from + step_size;
-        return up > highest ? highest : up;
-    }
-    const float down = from - step_size;
-    return down < lowest ? lowest : down;
-}
 
 // An angle in degrees times 1000 as the vertical speed the simulator holds:
 // 600 ft/min per degree, in whole hundreds.
@@ -77,10 +44,10 @@ float vs_for_angle(float angle)
 void stock_heading_knob(ProfileContext& context, int code)
 {
     context.sim.transmit(kShowHeading, 0);
-    if (value_came_with(context.parser, &InboundParser::HDG_value_dash)) {
-        context.sim.set_float(kHeadingDefinition, context.parser.HDG_value);
+    if (value_came_with(context.feedback, &ValueFeedback::HDG_value_dash)) {
+        context.sim.set_float(kHeadingDefinition, context.feedback.HDG_value);
     } else {
-        context.sim.transmit(step(kHeadingSteps, code), 0);
+        context.sim.transmit(step_event(kHeadingSteps, code), 0);
     }
 }
 
@@ -88,18 +55,18 @@ void stock_speed_knob(ProfileContext& context, int code)
 {
     context.sim.transmit(kShowSpeed, 0);
     const bool in_mach = context.states.stock.ISINMACH_STOCK == 1;
-    if (value_came_with(context.parser, &InboundParser::SPD_value_dash)) {
+    if (value_came_with(context.feedback, &ValueFeedback::SPD_value_dash)) {
         // Knots, or Mach times 100.
-        context.sim.transmit(in_mach ? kMachSet : kSpeedSet, truncate_to_int(context.parser.SPD_value));
+        context.sim.transmit(in_mach ? kMachSet : kSpeedSet, truncate_to_int(context.feedback.SPD_value));
     } else {
-        context.sim.transmit(step(in_mach ? kMachSteps : kSpeedSteps, code), 0);
+        context.sim.transmit(step_event(in_mach ? kMachSteps : kSpeedSteps, code), 0);
     }
 }
 
 void stock_altitude_knob(ProfileContext& context, int code)
 {
-    if (context.parser.NEW_FIRMWARE != 0) {
-        context.sim.set_float(kAltitudeDefinition, context.parser.ALT_value);
+    if (context.feedback.NEW_FIRMWARE != 0) {
+        context.sim.set_float(kAltitudeDefinition, context.feedback.ALT_value);
         return;
     }
     // Older firmware reports only the turn: step from what the panel shows.
@@ -122,24 +89,24 @@ void stock_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 void stock_vs_knob(ProfileContext& context, int code)
 {
     context.sim.transmit(kVsHold, 0);
-    const InboundParser& parser = context.parser;
-    if (parser.NEW_FIRMWARE == 0) {
+    const ValueFeedback& feedback = context.feedback;
+    if (feedback.NEW_FIRMWARE == 0) {
         float& target = context.side.STOCK_VS_UPDATE;
         target = stepped(target, kVsStep, code, -kVsLimit, kVsLimit);
         context.sim.set_float(kVerticalDefinition, target);
         return;
     }
-    if (parser.VS_value_dash == 0) {
-        context.sim.transmit(step(kVsSteps, code), 0);
+    if (feedback.VS_value_dash == 0) {
+        context.sim.transmit(step_event(kVsSteps, code), 0);
         return;
     }
     // In TRK-FPA the panel's value is a flight path angle.
     switch (context.display.output[out_slot::trk_fpa_mode]) {
     case 0:
-        context.sim.set_float(kVerticalDefinition, parser.VS_value);
+        context.sim.set_float(kVerticalDefinition, feedback.VS_value);
         break;
     case 1:
-        context.sim.set_float(kVerticalDefinition, vs_for_angle(parser.VS_value));
+        context.sim.set_float(kVerticalDefinition, vs_for_angle(feedback.VS_value));
         break;
     default:
         break;

@@ -1,6 +1,8 @@
 #include <cstdint>
 
+#include "profiles/common/side_rules.h"
 #include "profiles/default/stock_input.h"
+#include "profiles/profile_states.h"
 
 namespace skarveld {
 namespace {
@@ -19,17 +21,16 @@ constexpr int kFifthMode = 4;
 struct Navaid {
     int first_position;  // selector code of position 1
     int first_report;    // report code of position 1
-    std::uint32_t first_officer_event;
-    std::uint32_t captain_event;
+    SideEvents events;
     int StockState::*first_officer;
     int StockState::*captain;
 };
 
 constexpr Navaid kNavaids[] = {
     // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1"
-    {77, 970, 525, 474, &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
+    {77, 970, {525, 474}, &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
     // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_2"
-    {86, 980, 526, 475, &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
+    {86, 980, {526, 475}, &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
 };
 
 bool on_a330(const ProfileContext& context)
@@ -40,20 +41,6 @@ bool on_a330(const ProfileContext& context)
 int range_for(const ProfileContext& context, int position)
 {
     return on_a330(context) ? position + kA330RangeOffset : position;
-}
-
-// Which sides the panel drives (0 both, 1 captain, 2 first officer); a
-// report only goes to a side that differs.
-void send_navaid(ProfileContext& context, const Navaid& navaid, int value, bool only_where_different)
-{
-    const int sides = context.options.efis_c_status.load();
-    const StockState& stock = context.states.stock;
-    if (sides != 1 && !(only_where_different && stock.*navaid.first_officer == value)) {
-        context.sim.transmit(navaid.first_officer_event, value);
-    }
-    if (sides != 2 && !(only_where_different && stock.*navaid.captain == value)) {
-        context.sim.transmit(navaid.captain_event, value);
-    }
 }
 
 const Navaid& navaid_of(int code, int Navaid::*first)
@@ -86,7 +73,7 @@ void stock_nd_range(ProfileContext& context, int code)
 void stock_navaid(ProfileContext& context, int code)
 {
     const Navaid& navaid = navaid_of(code, &Navaid::first_position);
-    send_navaid(context, navaid, code - navaid.first_position, false);
+    send_to_sides(context.options, navaid.events, code - navaid.first_position, context.sim);
 }
 
 void stock_nd_mode_report(ProfileContext& context, int code)
@@ -109,7 +96,9 @@ void stock_nd_range_report(ProfileContext& context, int code)
 void stock_navaid_report(ProfileContext& context, int code)
 {
     const Navaid& navaid = navaid_of(code, &Navaid::first_report);
-    send_navaid(context, navaid, code - navaid.first_report, true);
+    const StockState& stock = context.states.stock;
+    report_to_sides(context.options, navaid.events, {stock.*navaid.first_officer, stock.*navaid.captain},
+                    code - navaid.first_report, context.sim);
 }
 
 }  // namespace skarveld

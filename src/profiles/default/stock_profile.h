@@ -1,10 +1,12 @@
 #pragma once
 // The default aircraft's profile: the simulator's own Airbus aircraft and the
 // LVFR aircraft, driven through the simulator's variables and the module.
-#include "profiles/common/profile_context.h"
+#include "profiles/common/profile.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
+
+extern const Profile stock_profile;
 
 // Set-up sent to the panel each time the profile is selected: knob limits,
 // windows enabled, labels.
@@ -21,7 +23,10 @@ void stock_reaction(ProfileContext& context, int code);
 // The profile's simulator message handler.
 void dispatchRoutinestock(const SimMessage& message, ProfileContext& context);
 
-// The display derivation over the profile's state, then nothing else.
+// The display derivation over the profile's state.
 void stock_display(ProfileContext& context);
+
+// The side synchronisation, periodic and immediate alike.
+void stock_side_sync(ProfileContext& context);
 
 }  // namespace skarveld

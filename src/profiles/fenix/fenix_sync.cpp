@@ -5,7 +5,6 @@
 #include <span>
 
 #include "base/numbers.h"
-#include "sim/aircraft_identification.h"
 
 namespace skarveld {
 namespace {
@@ -20,10 +19,6 @@ constexpr std::uint32_t kVerticalUpdate[] = {427};
 constexpr std::uint32_t kBaroCaptain[] = {491};
 constexpr std::uint32_t kBaroFirstOfficer[] = {556};
 constexpr std::uint32_t kBaroBothSides[] = {556, 491};
-
-constexpr std::uint32_t kFenixNdReset = 500;
-constexpr std::uint32_t kFlybywireNdReset = 501;
-constexpr std::uint32_t kInibuildsNdReset = 617;
 
 // One knob's reconciliation: the difference in steps and whether a nudge is
 // possible at all (the panel reported a value that compares with the
@@ -52,11 +47,11 @@ bool settle(const Knob& knob, int status, SimSink& sim)
 }
 
 // Only a panel with value reports, after a knob or button input, is reconciled.
-bool reconcilable(const InboundParser& parser)
+bool reconcilable(const ValueFeedback& feedback)
 {
-    const int code = parser.LLH;
+    const int code = feedback.LLH;
     const bool input_code = (code >= 3 && code <= 89) || (code >= 100 && code <= 200);
-    return input_code && parser.NEW_FIRMWARE == 1;
+    return input_code && feedback.NEW_FIRMWARE == 1;
 }
 
 float difference(float panel, double aircraft, double scale)
@@ -117,7 +112,7 @@ BaroSide baro_side(const FenixState& fenix, int efis_c_status)
 void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
                        SendPermissions& permissions, SimSink& sim)
 {
-    const InboundParser& p = view.parser;
+    const ValueFeedback& p = view.feedback;
     if (!reconcilable(p)) {
         return;
     }
@@ -173,7 +168,7 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
 void FENIX_brute_force_EFIS(int status, const FenixView& view, int efis_c_status,
                             FenixBruteForce& sync, SendPermissions& permissions, SimSink& sim)
 {
-    const InboundParser& p = view.parser;
+    const ValueFeedback& p = view.feedback;
     if (!reconcilable(p)) {
         return;
     }
@@ -191,26 +186,6 @@ void FENIX_brute_force_EFIS(int status, const FenixView& view, int efis_c_status
     const bool may = p.baro_initial_brute == 1 && comparable;
     if (settle(nudge_knob(may, sync.delta_baro, side.events), status, sim)) {
         permissions.baro_send = 1;
-    }
-}
-
-void ND_sync(int aircraft, const PanelOptions& options, SimSink& sim)
-{
-    if (options.efis_s_status.load() != 0 || options.EFIS_connected.load() != 1) {
-        return;
-    }
-    switch (aircraft) {
-    case kFenixProfile:
-        sim.transmit(kFenixNdReset, 1);
-        break;
-    case kFlyByWireProfile:
-        sim.transmit(kFlybywireNdReset, 1);
-        break;
-    case kIniBuildsProfile:
-        sim.transmit(kInibuildsNdReset, 1);
-        break;
-    default:
-        break;
     }
 }
 

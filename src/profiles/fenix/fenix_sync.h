@@ -1,8 +1,8 @@
 #pragma once
 #include "hardware/blank_display_encoder.h"
 #include "hardware/encoder_state.h"
-#include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
+#include "hardware/value_feedback.h"
 #include "profiles/fenix/fenix_state.h"
 #include "sim/sim_sink.h"
 
@@ -22,7 +22,7 @@ struct FenixBruteForce {
 
 // What the reconciliation reads: the panel's reports and the aircraft's values.
 struct FenixView {
-    const InboundParser& parser;
+    const ValueFeedback& feedback;
     const FenixState& fenix;
     const float& FENIX_ALT;  // feet, kept by aircraft identification
 };
@@ -37,10 +37,6 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
 // The same for the baro knob, on the side or sides the EFIS panel drives.
 void FENIX_brute_force_EFIS(int status, const FenixView& view, int efis_c_status,
                             FenixBruteForce& sync, SendPermissions& permissions, SimSink& sim);
-
-// Resets the module's ND function of the add-on `aircraft` when the user
-// returned the ND setting to default with the EFIS panel attached.
-void ND_sync(int aircraft, const PanelOptions& options, SimSink& sim);
 
 // The reconciliation as the blank-display encoder calls it.
 class FenixReconciliation final : public Reconciliation {

@@ -1,5 +1,5 @@
 #pragma once
-#include "profiles/common/profile_context.h"
+#include "profiles/common/profile.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
@@ -8,6 +8,7 @@ namespace skarveld {
 // a simulator: the panel's windows stay off, only the panel's housekeeping
 // codes are answered, and identification and the module presence test go on
 // so that another profile can take over.
+extern const Profile unsupported_profile;
 
 // Set-up: no-aircraft mode, label "0", windows disabled, all segments lit.
 void unsupport_init(ProfileContext& context);

@@ -1,12 +1,15 @@
-#include "hardware/display_side_sync.h"
-
 #include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "profiles/common/profile_pass.h"
+#include "profiles/fenix/fenix_sides.h"
+#include "profiles/flybywire/flybywire_sides.h"
+#include "profiles/inibuilds/inibuilds_sides.h"
+#include "profiles/profile_table.h"
 #include "sim/aircraft_identification.h"
-#include "support/recording_sim.h"
+#include "support/profile_world.h"
 
 namespace skarveld::test {
 namespace {
@@ -134,24 +137,25 @@ constexpr Case kCases[] = {
 TEST(SideSync, EfisBothTransmitsTheActiveProfilesSynchronisation)
 {
     for (const Case& c : kCases) {
-        PanelOptions options;
-        options.EFIS_connected = c.EFIS_connected;
-        InibuildsState inibuilds;
+        ProfileWorld world;
+        world.options.EFIS_connected = c.EFIS_connected;
+        InibuildsState& inibuilds = world.states.inibuilds;
         inibuilds.INI_EFIS_BAROMODE = c.ini_efis_mode;
         inibuilds.INI_ECAM_BAROMODE = c.ini_ecam_mode;
         inibuilds.A320v2_FD1 = inibuilds.A320v2_LS1 = c.captain;
         inibuilds.A320v2_FD2 = inibuilds.A320v2_LS2 = c.first_officer;
-        FlybywireState flybywire;
-        flybywire.FBW_EFIS_L_BARO = c.left_baro;
-        flybywire.FBW_EFIS_R_BARO = c.right_baro;
-        FenixState fenix;
+        world.states.flybywire.FBW_EFIS_L_BARO = c.left_baro;
+        world.states.flybywire.FBW_EFIS_R_BARO = c.right_baro;
+        FenixState& fenix = world.states.fenix;
         fenix.FENIX_FD1 = fenix.FENIX_LS1 = c.captain;
         fenix.FENIX_FD2 = fenix.FENIX_LS2 = c.first_officer;
-        RecordingSim sim;
-        const EfisBothContext context{c.aircraft, c.FBW_380, c.FBW_320, c.FBW_ver_dev, 2992.0f,
-                                      inibuilds,  flybywire, fenix};
+        world.id.FBW_380 = c.FBW_380;
+        world.id.FBW_320 = c.FBW_320;
+        world.states.FBW_ver_dev = c.FBW_ver_dev;
+        world.feedback.baro_value = 2992.0f;
+        RecordingSim& sim = world.sim;
 
-        EFIS_both(context, options, sim);
+        EFIS_both(profile_entry(c.aircraft), world.context);
 
         std::vector<Event> expected;
         for (const Event& e : c.events) {
@@ -192,22 +196,54 @@ TEST(SideSync, AFenixSideToggleGoesOutOnceUntilTheSidesAgree)
     EXPECT_EQ(toggles(), std::vector<std::uint32_t>{333});
 }
 
+// The encoders' periodic synchronisation of each profile; the Fenix profile's
+// is its own, with the side toggles.
 TEST(SideSync, PeriodicSynchronisationByProfile)
 {
-    const InibuildsState inibuilds;
     constexpr struct {
         const char* id;
         int aircraft;
         std::size_t events;
     } kProfiles[] = {
         {"unsupported", kUnsupportedProfile, 0}, {"default", kDefaultProfile, 2},
-        {"flybywire", kFlyByWireProfile, 10},   {"fenix-has-its-own", kFenixProfile, 0},
+        {"flybywire", kFlyByWireProfile, 10},   {"fenix", kFenixProfile, 10},
         {"inibuilds", kIniBuildsProfile, 3},
     };
     for (const auto& c : kProfiles) {
+        ProfileWorld world;
+        world.feedback.baro_value = 2992.0f;
+        ProfileSideSync sides(profile_entry(c.aircraft), world.context);
+        sides.synchronise_sides();
+        EXPECT_EQ(world.sim.events.size(), c.events) << c.id;
+    }
+}
+
+struct NdCase {
+    const char* id;
+    int aircraft;
+    int efis_s_status;
+    int EFIS_connected;
+    std::vector<Event> events;
+};
+
+TEST(NdSync, ResetsTheModulesNdFunctionOfTheAddOn)
+{
+    const NdCase kNdCases[] = {
+        {"fenix", kFenixProfile, 0, 1, {{500, 1}}},
+        {"flybywire", kFlyByWireProfile, 0, 1, {{501, 1}}},
+        {"inibuilds", kIniBuildsProfile, 0, 1, {{617, 1}}},
+        {"default-aircraft", kDefaultProfile, 0, 1, {}},
+        {"unsupported", kUnsupportedProfile, 0, 1, {}},
+        {"alternative-setting", kFenixProfile, 1, 1, {}},
+        {"no-efis-panel", kFenixProfile, 0, 0, {}},
+    };
+    for (const NdCase& c : kNdCases) {
+        PanelOptions options;
+        options.efis_s_status = c.efis_s_status;
+        options.EFIS_connected = c.EFIS_connected;
         RecordingSim sim;
-        periodic_side_sync(c.aircraft, inibuilds, 2992.0f, sim);
-        EXPECT_EQ(sim.events.size(), c.events) << c.id;
+        ND_sync(profile_entry(c.aircraft).nd_reset_event, options, sim);
+        EXPECT_EQ(sim.events, c.events) << c.id;
     }
 }
 

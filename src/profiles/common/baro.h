@@ -1,0 +1,21 @@
+#pragma once
+// Barometer settings as the module's baro events take them: hectopascals
+// times 16. Each source writes its settings in hPa or inHg by a split of
+// its own.
+namespace skarveld {
+
+struct BaroUnits {
+    double split;         // values above it are in the `above` unit
+    bool hpa_above;       // above the split hPa and at or below it inHg; or the reverse
+    double inhg_divisor;  // 100 for inHg times 100, 1 for plain inHg
+    double hpa_per_inhg;
+};
+
+// Computed in double precision; the caller truncates to its data type.
+constexpr double baro_hpa16(double value, const BaroUnits& units)
+{
+    const bool hpa = (value > units.split) == units.hpa_above;
+    return (hpa ? value : value / units.inhg_divisor * units.hpa_per_inhg) * 16.0;
+}
+
+}  // namespace skarveld

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "profiles/common/profile_context.h"
+
+namespace skarveld {
+
+// One profile as the simulator worker drives it: each profile defines its
+// entry in its own folder, the profile table lists them by profile number,
+// and nothing outside the profile's folder names it.
+struct Profile {
+    const char* log_line = "";  // appended at every set-up
+    bool module_lamp = false;   // at set-up the module lamp shows the module's presence; false: dark
+    void (*init)(ProfileContext& context) = nullptr;     // the set-up sent to the panel
+    void (*loop)(ProfileContext& context) = nullptr;     // input step, reactions, one pump, 1 ms pause
+    // The display derivation after the loop; none for a profile that drives
+    // no windows, whose pass then ends with the loop.
+    void (*display)(ProfileContext& context) = nullptr;
+    // The display encoder that sends the model the derivation filled.
+    void (*encode)(const Profile& profile, ProfileContext& context) = nullptr;
+    int output_delay = 0;  // the encoder's pacing value, set at every set-up
+    // The side synchronisation the encoder sends when it finds it due, and
+    // the immediate one the EFIS side option asks for; none: nothing.
+    void (*side_sync)(ProfileContext& context) = nullptr;
+    void (*efis_both)(ProfileContext& context) = nullptr;
+    // The module's ND function event that ND_sync resets after an ND setting
+    // change; 0: none.
+    std::uint32_t nd_reset_event = 0;
+    // A profile with variants serves the one this chooses; none: itself.
+    const Profile& (*variant)(const ProfileContext& context) = nullptr;
+};
+
+// The entry that serves the loaded aircraft: the profile, or its variant.
+const Profile& served_variant(const Profile& profile, const ProfileContext& context);
+
+}  // namespace skarveld

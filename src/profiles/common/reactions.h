@@ -1,0 +1,28 @@
+#pragma once
+// A profile's reactions to panel input codes as tables: controls that map to
+// one event, and ranges of codes handled by one function.
+#include <cstdint>
+#include <span>
+
+#include "profiles/common/profile_context.h"
+
+namespace skarveld {
+
+struct PlainEvent {
+    int code;
+    std::uint32_t event;
+    std::int32_t data;
+};
+
+struct CodeRange {
+    int first;
+    int last;
+    void (*react)(ProfileContext& context, int code);
+};
+
+// Reacts to `code` by the first row that has it, plain events first; codes
+// no row has change nothing.
+void react_by_table(ProfileContext& context, int code, std::span<const PlainEvent> plain,
+                    std::span<const CodeRange> ranges);
+
+}  // namespace skarveld

@@ -1,0 +1,56 @@
+#include "profiles/common/side_rules.h"
+
+namespace skarveld {
+namespace {
+
+constexpr int kCaptainOnly = 1;
+constexpr int kFirstOfficerOnly = 2;
+
+struct SideSend {
+    bool first_officer;
+    bool captain;
+};
+
+SideSend sides_of(const PanelOptions& options)
+{
+    const int sides = options.efis_c_status.load();
+    return {sides != kCaptainOnly, sides != kFirstOfficerOnly};
+}
+
+void send(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim, SideOrder order)
+{
+    if (order == SideOrder::CaptainFirst && to.captain) {
+        sim.transmit(events.captain, data);
+    }
+    if (to.first_officer) {
+        sim.transmit(events.first_officer, data);
+    }
+    if (order == SideOrder::FirstOfficerFirst && to.captain) {
+        sim.transmit(events.captain, data);
+    }
+}
+
+}  // namespace
+
+void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim)
+{
+    send(sides_of(options), events, data, sim, SideOrder::FirstOfficerFirst);
+}
+
+void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,
+                     int position, SimSink& sim, SideOrder order)
+{
+    SideSend to = sides_of(options);
+    to.first_officer = to.first_officer && now.first_officer != position;
+    to.captain = to.captain && now.captain != position;
+    send(to, events, position, sim, order);
+}
+
+void transmit_all(std::span<const std::uint32_t> events, SimSink& sim)
+{
+    for (const std::uint32_t event : events) {
+        sim.transmit(event, 0);
+    }
+}
+
+}  // namespace skarveld

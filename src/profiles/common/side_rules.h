@@ -1,0 +1,39 @@
+#pragma once
+// How EFIS reactions reach the two sides: the side option (`efis_c_status`:
+// 0 both, 1 captain, 2 first officer) chooses the events; a report of a
+// control's position only corrects the sides that differ from it.
+#include <cstdint>
+#include <span>
+
+#include "hardware/panel_options.h"
+#include "sim/sim_sink.h"
+
+namespace skarveld {
+
+// One control's events on each side.
+struct SideEvents {
+    std::uint32_t first_officer;
+    std::uint32_t captain;
+};
+
+// Both sides' current values of a control.
+struct SideValues {
+    int first_officer;
+    int captain;
+};
+
+enum class SideOrder { FirstOfficerFirst, CaptainFirst };
+
+// Side rule: the first officer's event only on that side, the captain's only
+// on the captain's, otherwise the first officer's and then the captain's.
+void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim);
+
+// Report rule: as the side rule, but a side gets its event only when its
+// current value differs from the reported `position`.
+void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,
+                     int position, SimSink& sim, SideOrder order = SideOrder::FirstOfficerFirst);
+
+// A side synchronisation's list of events, each with data 0, in order.
+void transmit_all(std::span<const std::uint32_t> events, SimSink& sim);
+
+}  // namespace skarveld

@@ -1,0 +1,37 @@
+#include "profiles/default/stock_profile.h"
+
+#include <cstdint>
+
+#include "profiles/common/profile_pass.h"
+#include "profiles/common/side_rules.h"
+#include "profiles/profile_states.h"
+
+namespace skarveld {
+namespace {
+
+constexpr std::uint32_t kSideSync[] = {527, 528};
+
+void stock_send_output(const Profile& profile, ProfileContext& context)
+{
+    send_output(profile, context, context.states.stock.VS_STOCK);
+}
+
+}  // namespace
+
+void stock_side_sync(ProfileContext& context)
+{
+    transmit_all(kSideSync, context.sim);
+}
+
+const Profile stock_profile{
+    .log_line = "\nSTOCK/LVFR",
+    .module_lamp = true,
+    .init = stock_init,
+    .loop = loop_stock,
+    .display = stock_display,
+    .encode = stock_send_output,
+    .side_sync = stock_side_sync,
+    .efis_both = stock_side_sync,
+};
+
+}  // namespace skarveld

@@ -1,0 +1,56 @@
+#include "profiles/inibuilds/inibuilds_sides.h"
+
+#include "base/numbers.h"
+#include "profiles/common/baro.h"
+#include "profiles/profile_states.h"
+
+namespace skarveld {
+namespace {
+
+// The panel's baro reports: above 1500 inHg times 100, otherwise hPa.
+constexpr BaroUnits kPanelBaro{1500.0, false, 100.0, 33.86389};
+
+constexpr int kStandardPressure = 3;
+constexpr std::uint32_t kSync = 622;
+constexpr std::uint32_t kCaptainBaroSet = 444;
+constexpr std::uint32_t kFirstOfficerBaroSet = 623;
+constexpr std::uint32_t kFd2On = 415;
+constexpr std::uint32_t kFd2Off = 419;
+constexpr std::uint32_t kLs2On = 417;
+constexpr std::uint32_t kLs2Off = 421;
+
+// The first officer's side follows the captain's: on when the captain's is on.
+void follow_captain(int captain, int first_officer, std::uint32_t on, std::uint32_t off, SimSink& sim)
+{
+    if (captain != first_officer) {
+        sim.transmit(captain == 1 ? on : off, 0);
+    }
+}
+
+}  // namespace
+
+std::uint32_t inibuilds_baro_data(float baro_value)
+{
+    return saturating_trunc<std::uint32_t>(baro_hpa16(baro_value, kPanelBaro));
+}
+
+void inibuilds_side_sync(const InibuildsState& inibuilds, float baro_value, SimSink& sim)
+{
+    sim.transmit(kSync, 0);
+    const std::int32_t baro = as_data_word(inibuilds_baro_data(baro_value));
+    if (inibuilds.INI_EFIS_BAROMODE != kStandardPressure) {
+        sim.transmit(kCaptainBaroSet, baro);
+    }
+    if (inibuilds.INI_ECAM_BAROMODE != kStandardPressure) {
+        sim.transmit(kFirstOfficerBaroSet, baro);
+    }
+    follow_captain(inibuilds.A320v2_FD1, inibuilds.A320v2_FD2, kFd2On, kFd2Off, sim);
+    follow_captain(inibuilds.A320v2_LS1, inibuilds.A320v2_LS2, kLs2On, kLs2Off, sim);
+}
+
+void inibuilds_sync_sides(ProfileContext& context)
+{
+    inibuilds_side_sync(context.states.inibuilds, context.feedback.baro_value, context.sim);
+}
+
+}  // namespace skarveld

@@ -1,0 +1,21 @@
+#pragma once
+// Every profile's own state, owned together by SimulatorState; a profile's
+// code includes this to reach its member and reads no other.
+#include "profiles/default/stock_state.h"
+#include "profiles/fenix/fenix_state.h"
+#include "profiles/flybywire/flybywire_state.h"
+#include "profiles/inibuilds/inibuilds_state.h"
+
+namespace skarveld {
+
+struct ProfileStates {
+    StockState stock;
+    FlybywireState flybywire;
+    FenixState fenix;
+    InibuildsState inibuilds;
+    // The simulator worker's build-information check; the FlyByWire profile
+    // picks its variant from it.
+    int FBW_ver_dev = 0;  // 1 when the installed FlyByWire A320 is not a stable release
+};
+
+}  // namespace skarveld
