@@ -1,10 +1,19 @@
-#include "sim/registration_tables.h"
+#pragma once
+// The client events the bridge registers, by name. Constant data in a header
+// so that ids can be checked against their names while compiling.
+#include <cstddef>
+#include <cstdint>
 
 namespace skarveld {
 
+// Client events: event e has the name in row e - 201 of lvareventname.
+constexpr std::uint32_t kFirstEvent = 201;
+constexpr std::uint32_t kEventCount = 543;
+constexpr std::size_t kEventNameWidth = 100;  // characters, terminating zero included
+
 // Client events, event 201 first. Some names appear under two identifiers
 // on purpose: each identifier is registered and transmitted on its own.
-const char lvareventname[kEventCount][kEventNameWidth] = {
+inline constexpr char lvareventname[kEventCount][kEventNameWidth] = {
     /* 201 */ "AP_ALT_VAR_INC",
     /* 202 */ "AP_ALT_VAR_DEC",
     /* 203 */ "AP_SPD_VAR_INC",

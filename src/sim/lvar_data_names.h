@@ -1,9 +1,17 @@
-#include "sim/registration_tables.h"
+#pragma once
+// The client data areas of the simulator module, by name. Constant data in a
+// header so that area ids can be checked against their names while compiling.
+#include <cstddef>
+#include <cstdint>
 
 namespace skarveld {
 
+constexpr std::uint32_t kFirstArea = 1;
+constexpr std::uint32_t kAreaCount = 226;
+constexpr std::size_t kAreaNameWidth = 40;  // characters, terminating zero included
+
 // Client data areas of the simulator module, area 1 first.
-const char lvardataname[kAreaCount][kAreaNameWidth] = {
+inline constexpr char lvardataname[kAreaCount][kAreaNameWidth] = {
     /*   1 */ "Halcyonwerk-SPD",
     /*   2 */ "Halcyonwerk-HDG",
     /*   3 */ "Halcyonwerk-VS",
