@@ -35,7 +35,7 @@ constexpr EfisSlots kEfisShown = {2992, 1013, 0, 1, 0, 0, 0, 0, 0, 0, 0};
 // A side synchronisation of ten events and two toggles, the longest a
 // profile sends.
 struct FenixSides final : SideSync {
-    FenixSides(FenixState& fenix, SimSink& sim) : fenix(fenix), sim(sim) {}
+    FenixSides(FenixState& state, SimSink& sink) : fenix(state), sim(sink) {}
     void synchronise_sides() override { fenix_side_sync(fenix, sim); }
     FenixState& fenix;
     SimSink& sim;

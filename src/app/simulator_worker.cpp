@@ -7,7 +7,6 @@
 #include "profiles/common/profile_pass.h"
 #include "profiles/profile_states.h"
 #include "profiles/profile_table.h"
-#include "profiles/unsupported/unsupported_profile.h"
 #include "sim/module_contract.h"
 #include "sim/registration.h"
 
@@ -85,14 +84,15 @@ void SimulatorWorker::on_connected()
     }
 }
 
-// No simulator: the unsupported profile keeps answering the panel, so the
-// hardware worker goes on seeing its presence answers.
+// No simulator: the unsupported profile, which the failed connection made
+// the active one, keeps answering the panel, so the hardware worker goes on
+// seeing its presence answers.
 void SimulatorWorker::serve_without_simulator()
 {
     reset_on_failed_connection(context_.id);
     if (context_.flags.hardwareconnected == 1 && context_.flags.MSFSstartloop == 1) {
         read_panel();
-        loop_unsupport(context_);
+        active_profile().loop(context_);
     } else {
         context_.clock.sleep_for(kIdlePause);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -321,6 +322,23 @@ TEST_F(SimulatorWorkerTest, DisplayResetAskedByAnotherThreadHappensInTheNextStep
     EXPECT_EQ(world.display.old_output, kOutputSentinels);
     EXPECT_EQ(world.feedback.NEW_FIRMWARE, 0);
     EXPECT_EQ(world.options.display_reset_requested, 0);
+}
+
+// The window asks; the worker runs the active profile's immediate side
+// synchronisation in its next step.
+TEST_F(SimulatorWorkerTest, SideSynchronisationAskedByTheWindowIsTheActiveProfiles)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 0;
+    world.options.EFIS_connected = 1;
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    world.sim.events.clear();
+    world.options.efis_both_requested = 1;
+    steps(1);
+    const std::vector<test::RecordingSim::Event> side_sync = {{527, 0}, {528, 0}};
+    EXPECT_TRUE(std::search(world.sim.events.begin(), world.sim.events.end(), side_sync.begin(),
+                            side_sync.end()) != world.sim.events.end());
+    EXPECT_EQ(world.options.efis_both_requested, 0);
 }
 
 TEST_F(SimulatorWorkerTest, RunsOnItsThreadUntilStopped)

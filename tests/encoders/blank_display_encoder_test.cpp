@@ -24,7 +24,7 @@ constexpr double kStep = 0.01;
 
 // The Fenix profile's side synchronisation, as its entry runs it.
 struct FenixSides final : SideSync {
-    FenixSides(FenixState& fenix, SimSink& sim) : fenix(fenix), sim(sim) {}
+    FenixSides(FenixState& state, SimSink& sink) : fenix(state), sim(sink) {}
     void synchronise_sides() override { fenix_side_sync(fenix, sim); }
     FenixState& fenix;
     SimSink& sim;

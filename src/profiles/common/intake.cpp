@@ -2,14 +2,15 @@
 
 #include "base/numbers.h"
 #include "profiles/common/sim_session.h"
+#include "sim/checked_ids.h"
 #include "sim/module_contract.h"
 #include "sim/registration_tables.h"
 
 namespace skarveld {
 namespace {
 
-// "ZULU TIME": the display encoders' clock.
-constexpr std::uint32_t kZuluTimeDefinition = 66;
+// The display encoders' clock.
+constexpr std::uint32_t kZuluTimeDefinition = definition_id(66, "ZULU TIME");
 
 // Each datum whose id is the request's own; the last such pair wins.
 void object_data(const SimMessage& message, ProfileContext& context, const Intake& intake)

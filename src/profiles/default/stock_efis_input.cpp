@@ -5,13 +5,14 @@
 #include "profiles/common/baro.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
 
-constexpr std::uint32_t kBaroMode = 440;      // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROMODE"
-constexpr std::uint32_t kBaroSelector = 441;  // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR"
-constexpr std::uint32_t kBaroSet = 444;       // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET"
+constexpr std::uint32_t kBaroMode = event_id(440, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROMODE");
+constexpr std::uint32_t kBaroSelector = event_id(441, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR");
+constexpr std::uint32_t kBaroSet = event_id(444, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET");
 
 constexpr int kStandardPressure = 2;  // baro mode
 // The panel's baro reports: above 2000 inHg times 100, otherwise hPa.
@@ -25,9 +26,9 @@ struct Event {
 // What EXPED works as, by its setting: EXPED, FD, LS; as the take-off
 // configuration it does nothing here.
 constexpr Event kExpedFunctions[] = {
-    {256, 0},  // "AP_ATT_HOLD"
-    {322, 1},  // "TOGGLE_FLIGHT_DIRECTOR"
-    {323, 0},  // "Halcyonwerk-lvar_access.LS"
+    {event_id(256, "AP_ATT_HOLD"), 0},
+    {event_id(322, "TOGGLE_FLIGHT_DIRECTOR"), 1},
+    {event_id(323, "Halcyonwerk-lvar_access.LS"), 0},
 };
 
 // The five EFIS options, in the order the module is told about them.
@@ -38,11 +39,11 @@ struct EfisOption {
 };
 
 constexpr EfisOption kEfisOptions[] = {
-    {64, 467, &StockState::STOCK_EFIS_CSTR},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_CSTR"
-    {66, 470, &StockState::STOCK_EFIS_VORD},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_VORD"
-    {65, 468, &StockState::STOCK_EFIS_WPT},   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_WPT"
-    {67, 471, &StockState::STOCK_EFIS_NDB},   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDB"
-    {68, 469, &StockState::STOCK_EFIS_ARPT},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_ARPT"
+    {64, event_id(467, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_CSTR"), &StockState::STOCK_EFIS_CSTR},
+    {66, event_id(470, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_VORD"), &StockState::STOCK_EFIS_VORD},
+    {65, event_id(468, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_WPT"), &StockState::STOCK_EFIS_WPT},
+    {67, event_id(471, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDB"), &StockState::STOCK_EFIS_NDB},
+    {68, event_id(469, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_ARPT"), &StockState::STOCK_EFIS_ARPT},
 };
 
 // The module's baro values are floats; the panel shows them truncated.
@@ -110,9 +111,9 @@ void stock_alt_increment_report(ProfileContext& context, int code)
 {
     const int increment = context.states.stock.ALTINC_STOCK;
     if (code == 98 && increment == 1000) {
-        context.sim.transmit(253, 0);  // "Halcyonwerk-lvar_access.apinc100"
+        context.sim.transmit(event_id(253, "Halcyonwerk-lvar_access.apinc100"), 0);
     } else if (code == 99 && increment == 100) {
-        context.sim.transmit(254, 0);  // "Halcyonwerk-lvar_access.apinc1000"
+        context.sim.transmit(event_id(254, "Halcyonwerk-lvar_access.apinc1000"), 0);
     }
 }
 

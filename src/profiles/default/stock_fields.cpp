@@ -1,6 +1,7 @@
 #include "profiles/default/stock_fields.h"
 
 #include "profiles/common/field_rows.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
@@ -9,46 +10,46 @@ using Row = FieldRow<StockState>;
 
 // Simulation variables, by data definition.
 constexpr Row kDefinitions[] = {
-    real(52, &StockState::SPD_STOCK),           // AUTOPILOT AIRSPEED HOLD VAR:1
-    real(53, &StockState::MACH_STOCK),          // AUTOPILOT MACH HOLD VAR:1
-    real(54, &StockState::HDG_STOCK),           // AUTOPILOT HEADING LOCK DIR:3
-    whole(55, &StockState::APPR_STOCK),           // AUTOPILOT APPROACH HOLD
-    whole(56, &StockState::GLI_STOCK),            // AUTOPILOT GLIDESLOPE HOLD
-    real(57, &StockState::ALT_STOCK),           // AUTOPILOT ALTITUDE LOCK VAR:3
-    whole(58, &StockState::ALTDOT_STOCK),         // AUTOPILOT ALTITUDE SLOT INDEX
-    whole(59, &StockState::SPDDOT_STOCK),         // AUTOPILOT SPEED SLOT INDEX
-    whole(60, &StockState::HDGDOT_STOCK),         // AUTOPILOT HEADING SLOT INDEX
-    real(61, &StockState::VS_STOCK),            // AUTOPILOT VERTICAL HOLD VAR:3
-    whole(62, &StockState::ISINMACH_STOCK),       // AUTOPILOT MANAGED SPEED IN MACH
-    whole(63, &StockState::ATHR_STOCK),           // AUTOPILOT THROTTLE ARM
-    whole(64, &StockState::FD_STOCK),             // AUTOPILOT FLIGHT DIRECTOR ACTIVE:1
-    real(67, &StockState::STOCK_EFIS_BARO_HPA), // KOHLSMAN SETTING MB:1
-    real(68, &StockState::STOCK_EFIS_BARO_HG),  // KOHLSMAN SETTING HG:1
+    real(definition_id(52, "AUTOPILOT AIRSPEED HOLD VAR:1"), &StockState::SPD_STOCK),
+    real(definition_id(53, "AUTOPILOT MACH HOLD VAR:1"), &StockState::MACH_STOCK),
+    real(definition_id(54, "AUTOPILOT HEADING LOCK DIR:3"), &StockState::HDG_STOCK),
+    whole(definition_id(55, "AUTOPILOT APPROACH HOLD"), &StockState::APPR_STOCK),
+    whole(definition_id(56, "AUTOPILOT GLIDESLOPE HOLD"), &StockState::GLI_STOCK),
+    real(definition_id(57, "AUTOPILOT ALTITUDE LOCK VAR:3"), &StockState::ALT_STOCK),
+    whole(definition_id(58, "AUTOPILOT ALTITUDE SLOT INDEX"), &StockState::ALTDOT_STOCK),
+    whole(definition_id(59, "AUTOPILOT SPEED SLOT INDEX"), &StockState::SPDDOT_STOCK),
+    whole(definition_id(60, "AUTOPILOT HEADING SLOT INDEX"), &StockState::HDGDOT_STOCK),
+    real(definition_id(61, "AUTOPILOT VERTICAL HOLD VAR:3"), &StockState::VS_STOCK),
+    whole(definition_id(62, "AUTOPILOT MANAGED SPEED IN MACH"), &StockState::ISINMACH_STOCK),
+    whole(definition_id(63, "AUTOPILOT THROTTLE ARM"), &StockState::ATHR_STOCK),
+    whole(definition_id(64, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1"), &StockState::FD_STOCK),
+    real(definition_id(67, "KOHLSMAN SETTING MB:1"), &StockState::STOCK_EFIS_BARO_HPA),
+    real(definition_id(68, "KOHLSMAN SETTING HG:1"), &StockState::STOCK_EFIS_BARO_HG),
 };
 
 // Values the simulator module publishes, by area.
 constexpr Row kAreas[] = {
-    whole(18, &StockState::AP1_STOCK),
-    whole(20, &StockState::AP2_STOCK),
-    whole(21, &StockState::TRK_STOCK),
-    whole(22, &StockState::ALTINC_STOCK),
-    whole(23, &StockState::SPDDASH_STOCK),
-    whole(24, &StockState::HDGDASH_STOCK),
-    whole(25, &StockState::VSDASH_STOCK),
-    whole(37, &StockState::LS_STOCK),
-    real(83, &StockState::STOCK_EFIS_BARO_STD),
-    real(84, &StockState::STOCK_EFIS_BARO_HGHPA),
-    whole(90, &StockState::STOCK_EFIS_CSTR),
-    whole(91, &StockState::STOCK_EFIS_WPT),
-    whole(92, &StockState::STOCK_EFIS_ARPT),
-    whole(93, &StockState::STOCK_EFIS_VORD),
-    whole(94, &StockState::STOCK_EFIS_NDB),
-    whole(95, &StockState::STOCK_EFIS_NDMODE),
-    whole(96, &StockState::STOCK_EFIS_NDRANGE),
-    whole(97, &StockState::STOCK_EFIS_NAVAID_1),
-    whole(98, &StockState::STOCK_EFIS_NAVAID_2),
-    whole(122, &StockState::STOCK_ECAM_NAVAID_1),
-    whole(123, &StockState::STOCK_ECAM_NAVAID_2),
+    whole(area_id(18, "Halcyonwerk-AP1def"), &StockState::AP1_STOCK),
+    whole(area_id(20, "Halcyonwerk-AP2def"), &StockState::AP2_STOCK),
+    whole(area_id(21, "Halcyonwerk-APdef"), &StockState::TRK_STOCK),
+    whole(area_id(22, "Halcyonwerk-INC"), &StockState::ALTINC_STOCK),
+    whole(area_id(23, "Halcyonwerk-SHOWSPD"), &StockState::SPDDASH_STOCK),
+    whole(area_id(24, "Halcyonwerk-SHOWHDG"), &StockState::HDGDASH_STOCK),
+    whole(area_id(25, "Halcyonwerk-VSSTATE"), &StockState::VSDASH_STOCK),
+    whole(area_id(37, "Halcyonwerk-LS"), &StockState::LS_STOCK),
+    real(area_id(83, "Brindlecove_FBW_EFIS_BAROMODE_OUT"), &StockState::STOCK_EFIS_BARO_STD),
+    real(area_id(84, "Brindlecove_FBW_EFIS_BAROSELECTOR_OUT"), &StockState::STOCK_EFIS_BARO_HGHPA),
+    whole(area_id(90, "Brindlecove_STOCK_EFIS_CSTR_OUT"), &StockState::STOCK_EFIS_CSTR),
+    whole(area_id(91, "Brindlecove_STOCK_EFIS_WPT_OUT"), &StockState::STOCK_EFIS_WPT),
+    whole(area_id(92, "Brindlecove_STOCK_EFIS_ARPT_OUT"), &StockState::STOCK_EFIS_ARPT),
+    whole(area_id(93, "Brindlecove_STOCK_EFIS_VORD_OUT"), &StockState::STOCK_EFIS_VORD),
+    whole(area_id(94, "Brindlecove_STOCK_EFIS_NDB_OUT"), &StockState::STOCK_EFIS_NDB),
+    whole(area_id(95, "Brindlecove_STOCK_EFIS_NDMODE_OUT"), &StockState::STOCK_EFIS_NDMODE),
+    whole(area_id(96, "Brindlecove_STOCK_EFIS_NDRANGE_OUT"), &StockState::STOCK_EFIS_NDRANGE),
+    whole(area_id(97, "Brindlecove_STOCK_EFIS_NAVAID_1_OUT"), &StockState::STOCK_EFIS_NAVAID_1),
+    whole(area_id(98, "Brindlecove_STOCK_EFIS_NAVAID_2_OUT"), &StockState::STOCK_EFIS_NAVAID_2),
+    whole(area_id(122, "Brindlecove_STOCK_ECAM_NAVAID_1_OUT"), &StockState::STOCK_ECAM_NAVAID_1),
+    whole(area_id(123, "Brindlecove_STOCK_ECAM_NAVAID_2_OUT"), &StockState::STOCK_ECAM_NAVAID_2),
 };
 
 }  // namespace

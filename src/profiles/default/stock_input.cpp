@@ -3,36 +3,38 @@
 #include "profiles/common/input_step.h"
 #include "profiles/common/reactions.h"
 #include "profiles/default/stock_profile.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
 
 constexpr PlainEvent kPlainEvents[] = {
-    {1, 239, 0},   // "Halcyonwerk-lvar_access.MANAGEDHDG"
-    {2, 238, 0},   // "Halcyonwerk-lvar_access.SELECTEDHDG"
-    {11, 246, 0},  // "Halcyonwerk-lvar_access.MANAGEDSPEED"
-    {12, 245, 0},  // "Halcyonwerk-lvar_access.SELECTEDSPEED"
-    {15, 248, 0},  // "Halcyonwerk-lvar_access.MANAGEDALT"
-    {16, 247, 0},  // "Halcyonwerk-lvar_access.SELECTEDALT"
-    {50, 242, 0},  // "Halcyonwerk-lvar_access.AP1"
-    {51, 241, 0},  // "Halcyonwerk-lvar_access.ap2"
-    {52, 252, 0},  // "AUTO_THROTTLE_ARM"
-    {53, 240, 0},  // "My.event": the LOC logic runs when it comes back
-    {55, 251, 0},  // "My.event2": the APPR logic runs when it comes back
-    {56, 255, 0},  // "Halcyonwerk-lvar_access.mach"
-    {57, 257, 0},  // "Halcyonwerk-lvar_access.trk"
-    {59, 253, 0},  // "Halcyonwerk-lvar_access.apinc100"
-    {60, 254, 0},  // "Halcyonwerk-lvar_access.apinc1000"
-    {62, 322, 1},  // "TOGGLE_FLIGHT_DIRECTOR"
-    {63, 323, 0},  // "Halcyonwerk-lvar_access.LS"
-    {69, 440, 2},  // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROMODE": standard pressure
-    {71, 472, 0},  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE", positions 1 to 5
-    {72, 472, 1},
-    {73, 472, 2},
-    {74, 472, 3},
-    {75, 472, 4},
-    {103, 441, 0},  // "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR": inHg
-    {104, 441, 1},  // hPa
+    {1, event_id(239, "Halcyonwerk-lvar_access.MANAGEDHDG"), 0},
+    {2, event_id(238, "Halcyonwerk-lvar_access.SELECTEDHDG"), 0},
+    {11, event_id(246, "Halcyonwerk-lvar_access.MANAGEDSPEED"), 0},
+    {12, event_id(245, "Halcyonwerk-lvar_access.SELECTEDSPEED"), 0},
+    {15, event_id(248, "Halcyonwerk-lvar_access.MANAGEDALT"), 0},
+    {16, event_id(247, "Halcyonwerk-lvar_access.SELECTEDALT"), 0},
+    {50, event_id(242, "Halcyonwerk-lvar_access.AP1"), 0},
+    {51, event_id(241, "Halcyonwerk-lvar_access.ap2"), 0},
+    {52, event_id(252, "AUTO_THROTTLE_ARM"), 0},
+    {53, event_id(240, "My.event"), 0},   // the LOC logic runs when it comes back
+    {55, event_id(251, "My.event2"), 0},  // the APPR logic runs when it comes back
+    {56, event_id(255, "Halcyonwerk-lvar_access.mach"), 0},
+    {57, event_id(257, "Halcyonwerk-lvar_access.trk"), 0},
+    {59, event_id(253, "Halcyonwerk-lvar_access.apinc100"), 0},
+    {60, event_id(254, "Halcyonwerk-lvar_access.apinc1000"), 0},
+    {62, event_id(322, "TOGGLE_FLIGHT_DIRECTOR"), 1},
+    {63, event_id(323, "Halcyonwerk-lvar_access.LS"), 0},
+    {69, event_id(440, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROMODE"), 2},  // standard pressure
+    // Positions 1 to 5.
+    {71, event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"), 0},
+    {72, event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"), 1},
+    {73, event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"), 2},
+    {74, event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"), 3},
+    {75, event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"), 4},
+    {103, event_id(441, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR"), 0},  // inHg
+    {104, event_id(441, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BAROSELECTOR"), 1},  // hPa
 };
 
 constexpr CodeRange kReactions[] = {

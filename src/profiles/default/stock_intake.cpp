@@ -7,13 +7,14 @@
 #include "profiles/default/stock_profile.h"
 #include "profiles/default/stock_refresh.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 #include "sim/registration_tables.h"
 
 namespace skarveld {
 namespace {
 
-constexpr std::uint32_t kApproachHold = 264;  // "AP_APR_HOLD"
-constexpr std::uint32_t kLocalizerHold = 265;  // "AP_LOC_HOLD"
+constexpr std::uint32_t kApproachHold = event_id(264, "AP_APR_HOLD");
+constexpr std::uint32_t kLocalizerHold = event_id(265, "AP_LOC_HOLD");
 
 // The LOC and APPR buttons come back here as notifications. Each arms its
 // own mode; when the other mode is armed it is released first, so the

@@ -5,26 +5,27 @@
 #include "profiles/common/knobs.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
 
 // Data definitions written directly.
-constexpr std::uint32_t kHeadingDefinition = 54;   // "AUTOPILOT HEADING LOCK DIR:3"
-constexpr std::uint32_t kAltitudeDefinition = 57;  // "AUTOPILOT ALTITUDE LOCK VAR:3"
-constexpr std::uint32_t kVerticalDefinition = 61;  // "AUTOPILOT VERTICAL HOLD VAR:3"
+constexpr std::uint32_t kHeadingDefinition = definition_id(54, "AUTOPILOT HEADING LOCK DIR:3");
+constexpr std::uint32_t kAltitudeDefinition = definition_id(57, "AUTOPILOT ALTITUDE LOCK VAR:3");
+constexpr std::uint32_t kVerticalDefinition = definition_id(61, "AUTOPILOT VERTICAL HOLD VAR:3");
 
-constexpr std::uint32_t kShowHeading = 344;  // "Halcyonwerk-lvar_access.showh"
-constexpr std::uint32_t kShowSpeed = 343;    // "Halcyonwerk-lvar_access.shows"
-constexpr std::uint32_t kVsHold = 249;       // "Halcyonwerk-lvar_access.VSHOLD"
-constexpr std::uint32_t kVsZero = 250;       // "Halcyonwerk-lvar_access.VSZERO"
-constexpr std::uint32_t kMachSet = 423;      // "Brindlecove-lvar_access.EVENT_MACHSETDEF"
-constexpr std::uint32_t kSpeedSet = 422;     // "Brindlecove-lvar_access.EVENT_SPDSETDEF"
+constexpr std::uint32_t kShowHeading = event_id(344, "Halcyonwerk-lvar_access.showh");
+constexpr std::uint32_t kShowSpeed = event_id(343, "Halcyonwerk-lvar_access.shows");
+constexpr std::uint32_t kVsHold = event_id(249, "Halcyonwerk-lvar_access.VSHOLD");
+constexpr std::uint32_t kVsZero = event_id(250, "Halcyonwerk-lvar_access.VSZERO");
+constexpr std::uint32_t kMachSet = event_id(423, "Brindlecove-lvar_access.EVENT_MACHSETDEF");
+constexpr std::uint32_t kSpeedSet = event_id(422, "Brindlecove-lvar_access.EVENT_SPDSETDEF");
 
-constexpr Steps kHeadingSteps = {236, 237};  // "HEADING_BUG_INC", "HEADING_BUG_DEC"
-constexpr Steps kMachSteps = {258, 259};     // "AP_MACH_VAR_INC", "AP_MACH_VAR_DEC"
-constexpr Steps kSpeedSteps = {234, 235};    // "AP_SPD_VAR_INC", "AP_SPD_VAR_DEC"
-constexpr Steps kVsSteps = {243, 244};       // "AP_VS_VAR_INC", "AP_VS_VAR_DEC"
+constexpr Steps kHeadingSteps = {event_id(236, "HEADING_BUG_INC"), event_id(237, "HEADING_BUG_DEC")};
+constexpr Steps kMachSteps = {event_id(258, "AP_MACH_VAR_INC"), event_id(259, "AP_MACH_VAR_DEC")};
+constexpr Steps kSpeedSteps = {event_id(234, "AP_SPD_VAR_INC"), event_id(235, "AP_SPD_VAR_DEC")};
+constexpr Steps kVsSteps = {event_id(243, "AP_VS_VAR_INC"), event_id(244, "AP_VS_VAR_DEC")};
 
 // Limits of the selected altitude and vertical speed stepped here.
 constexpr float kHighestAltitude = 49000.0f;  // feet

@@ -3,12 +3,13 @@
 #include "profiles/common/side_rules.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
 
-constexpr std::uint32_t kNdMode = 472;   // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE"
-constexpr std::uint32_t kNdRange = 473;  // "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDRANGE"
+constexpr std::uint32_t kNdMode = event_id(472, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDMODE");
+constexpr std::uint32_t kNdRange = event_id(473, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDRANGE");
 
 // The LVFR A330's ND ranges start four steps further up the module's scale;
 // its sixth mode position selects a range instead of a mode.
@@ -27,10 +28,14 @@ struct Navaid {
 };
 
 constexpr Navaid kNavaids[] = {
-    // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1"
-    {77, 970, {525, 474}, &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
-    // "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2", "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_2"
-    {86, 980, {526, 475}, &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
+    {77, 970,
+     {event_id(525, "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1"),
+      event_id(474, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1")},
+     &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
+    {86, 980,
+     {event_id(526, "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2"),
+      event_id(475, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_2")},
+     &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
 };
 
 bool on_a330(const ProfileContext& context)

@@ -5,11 +5,15 @@
 #include "profiles/common/profile_pass.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
 
-constexpr std::uint32_t kSideSync[] = {527, 528};
+constexpr std::uint32_t kSideSync[] = {
+    event_id(527, "Brindlecove-lvar_access.EVENT_STOCK_SYNC_NAVAID_1"),
+    event_id(528, "Brindlecove-lvar_access.EVENT_STOCK_SYNC_NAVAID_2"),
+};
 
 void stock_send_output(const Profile& profile, ProfileContext& context)
 {

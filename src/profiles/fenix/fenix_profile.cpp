@@ -2,20 +2,16 @@
 
 #include "profiles/fenix/fenix_sides.h"
 #include "profiles/unsupported/unsupported_profile.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 
-// Until its own set-up, loop and derivation exist, the aircraft is served
-// as an unsupported one; its log line, lamp and side synchronisation are
-// its own.
-const Profile fenix_profile{
+const Profile fenix_profile = served_as_unsupported({
     .log_line = "\nFENIX",
     .module_lamp = true,
-    .init = unsupport_init,
-    .loop = loop_unsupport,
     .side_sync = fenix_sync_sides,
     .efis_both = fenix_sync_sides,
-    .nd_reset_event = 500,  // "Brindlecove-lvar_access.FENIX_ND"
-};
+    .nd_reset_event = event_id(500, "Brindlecove-lvar_access.FENIX_ND"),
+});
 
 }  // namespace skarveld

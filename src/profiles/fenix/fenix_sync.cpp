@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
@@ -12,13 +13,17 @@ namespace {
 constexpr float kNudgeRange = 20.0f;
 constexpr int kGiveUpStatus = 3;
 
-constexpr std::uint32_t kSpeedUpdate[] = {424};
-constexpr std::uint32_t kHeadingUpdate[] = {425};
-constexpr std::uint32_t kAltitudeUpdate[] = {426};
-constexpr std::uint32_t kVerticalUpdate[] = {427};
-constexpr std::uint32_t kBaroCaptain[] = {491};
-constexpr std::uint32_t kBaroFirstOfficer[] = {556};
-constexpr std::uint32_t kBaroBothSides[] = {556, 491};
+constexpr std::uint32_t kSpeedUpdate[] = {event_id(424, "Brindlecove-lvar_access.EVENT_SPDUPDATE_FENIX")};
+constexpr std::uint32_t kHeadingUpdate[] = {event_id(425, "Brindlecove-lvar_access.EVENT_HDGUPDATE_FENIX")};
+constexpr std::uint32_t kAltitudeUpdate[] = {event_id(426, "Brindlecove-lvar_access.EVENT_ALTUPDATE_FENIX")};
+constexpr std::uint32_t kVerticalUpdate[] = {event_id(427, "Brindlecove-lvar_access.EVENT_VSUPDATE_FENIX")};
+constexpr std::uint32_t kCaptainBaroUpdate =
+    event_id(491, "Brindlecove-lvar_access.EVENT_FENIX_BARO_BRUTEFORCE");
+constexpr std::uint32_t kFirstOfficerBaroUpdate =
+    event_id(556, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_BRUTEFORCE");
+constexpr std::uint32_t kBaroCaptain[] = {kCaptainBaroUpdate};
+constexpr std::uint32_t kBaroFirstOfficer[] = {kFirstOfficerBaroUpdate};
+constexpr std::uint32_t kBaroBothSides[] = {kFirstOfficerBaroUpdate, kCaptainBaroUpdate};
 
 // One knob's reconciliation: the difference in steps and whether a nudge is
 // possible at all (the panel reported a value that compares with the

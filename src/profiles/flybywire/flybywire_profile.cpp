@@ -2,20 +2,16 @@
 
 #include "profiles/flybywire/flybywire_sides.h"
 #include "profiles/unsupported/unsupported_profile.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 
-// Until its own set-up, loop and derivation exist, the aircraft is served
-// as an unsupported one; its log line, lamp and side synchronisation are
-// its own.
-const Profile flybywire_profile{
+const Profile flybywire_profile = served_as_unsupported({
     .log_line = "\nFBW/HEADWIND/Horizon SIM",
     .module_lamp = true,
-    .init = unsupport_init,
-    .loop = loop_unsupport,
     .side_sync = flybywire_side_sync,
     .efis_both = flybywire_efis_both,
-    .nd_reset_event = 501,  // "Brindlecove-lvar_access.FBW_ND"
-};
+    .nd_reset_event = event_id(501, "Brindlecove-lvar_access.FBW_ND"),
+});
 
 }  // namespace skarveld

@@ -2,20 +2,16 @@
 
 #include "profiles/inibuilds/inibuilds_sides.h"
 #include "profiles/unsupported/unsupported_profile.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 
-// Until its own set-up, loop and derivation exist, the aircraft is served
-// as an unsupported one; its log line, lamp and side synchronisation are
-// its own.
-const Profile inibuilds_profile{
+const Profile inibuilds_profile = served_as_unsupported({
     .log_line = "\nINIBUILDS",
     .module_lamp = true,
-    .init = unsupport_init,
-    .loop = loop_unsupport,
     .side_sync = inibuilds_sync_sides,
     .efis_both = inibuilds_sync_sides,
-    .nd_reset_event = 617,  // "Brindlecove-lvar_access.EVENT_INI_ND"
-};
+    .nd_reset_event = event_id(617, "Brindlecove-lvar_access.EVENT_INI_ND"),
+});
 
 }  // namespace skarveld

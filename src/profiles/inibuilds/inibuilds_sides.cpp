@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "profiles/common/baro.h"
 #include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
@@ -11,13 +12,14 @@ namespace {
 constexpr BaroUnits kPanelBaro{1500.0, false, 100.0, 33.86389};
 
 constexpr int kStandardPressure = 3;
-constexpr std::uint32_t kSync = 622;
-constexpr std::uint32_t kCaptainBaroSet = 444;
-constexpr std::uint32_t kFirstOfficerBaroSet = 623;
-constexpr std::uint32_t kFd2On = 415;
-constexpr std::uint32_t kFd2Off = 419;
-constexpr std::uint32_t kLs2On = 417;
-constexpr std::uint32_t kLs2Off = 421;
+constexpr std::uint32_t kSync = event_id(622, "Brindlecove-lvar_access.EVENT_INI_SYNC");
+constexpr std::uint32_t kCaptainBaroSet = event_id(444, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET");
+constexpr std::uint32_t kFirstOfficerBaroSet =
+    event_id(623, "Brindlecove-lvar_access.EVENT_INI_ECAM_BARO_SET");
+constexpr std::uint32_t kFd2On = event_id(415, "Brindlecove-lvar_access.A320v2_FD2ON");
+constexpr std::uint32_t kFd2Off = event_id(419, "Brindlecove-lvar_access.A320v2_FD2OFF");
+constexpr std::uint32_t kLs2On = event_id(417, "Brindlecove-lvar_access.A320v2_LS2ON");
+constexpr std::uint32_t kLs2Off = event_id(421, "Brindlecove-lvar_access.A320v2_LS2OFF");
 
 // The first officer's side follows the captain's: on when the captain's is on.
 void follow_captain(int captain, int first_officer, std::uint32_t on, std::uint32_t off, SimSink& sim)
