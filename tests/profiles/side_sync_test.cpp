@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -200,21 +201,27 @@ TEST(SideSync, AFenixSideToggleGoesOutOnceUntilTheSidesAgree)
 // is its own, with the side toggles.
 TEST(SideSync, PeriodicSynchronisationByProfile)
 {
-    constexpr struct {
+    const struct {
         const char* id;
         int aircraft;
-        std::size_t events;
+        std::vector<Event> events;
     } kProfiles[] = {
-        {"unsupported", kUnsupportedProfile, 0}, {"default", kDefaultProfile, 2},
-        {"flybywire", kFlyByWireProfile, 10},   {"fenix", kFenixProfile, 10},
-        {"inibuilds", kIniBuildsProfile, 3},
+        {"unsupported", kUnsupportedProfile, {}},
+        {"default", kDefaultProfile, {{527, 0}, {528, 0}}},
+        {"flybywire",
+         kFlyByWireProfile,
+         {{539, 0}, {538, 0}, {540, 0}, {537, 0}, {535, 0}, {536, 0}, {645, 0}, {646, 0}, {647, 0}, {644, 0}}},
+        {"fenix",
+         kFenixProfile,
+         {{557, 0}, {558, 0}, {559, 0}, {560, 0}, {561, 0}, {562, 0}, {563, 0}, {565, 0}, {564, 0}, {566, 0}}},
+        {"inibuilds", kIniBuildsProfile, {{622, 0}, {444, 16211}, {623, 16211}}},
     };
     for (const auto& c : kProfiles) {
         ProfileWorld world;
         world.feedback.baro_value = 2992.0f;
         ProfileSideSync sides(profile_entry(c.aircraft), world.context);
         sides.synchronise_sides();
-        EXPECT_EQ(world.sim.events.size(), c.events) << c.id;
+        EXPECT_EQ(world.sim.events, c.events) << c.id;
     }
 }
 

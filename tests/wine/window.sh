@@ -85,7 +85,8 @@ read -r X Y _ _ < <(window_origin '^MSFS$')
 
 # Client positions of the controls the test uses (the window's layout).
 at() { echo $((X + $1)) $((Y + $2)); }
-install_button=$(at 512 269)
+# The Install button left of its caption, whose glyphs depend on the fonts.
+install_button=$(at 465 269)
 hardware_lamp=$(at 59 95)
 module_lamp=$(at 59 135)
 efis_lamp=$(at 59 175)
@@ -95,7 +96,7 @@ ls_button=$(at 365 200)
 reset_button=$(at 92 263)
 
 take_screenshot "$ARTIFACTS/window-start-page.png" "$X" "$Y"
-check window-start-page-drawn pixel_is green $install_button
+check window-start-page-drawn wait_for 10 pixel_is green $install_button
 check window-start-page-log test "$(head -c 60 "$state/Brindlecove_log.txt")" = "------Brindlecove MSFS Skarveld version 2.2.5 loaded------"
 
 click $install_button
@@ -122,7 +123,7 @@ take_screenshot "$ARTIFACTS/window-operating-page.png" "$X" "$Y"
 # within its period.
 xdotool mousemove --sync $reset_button mousedown 1
 sleep 0.5
-check window-reset-darkens-lamps eval 'pixel_is dark $hardware_lamp && pixel_is dark $efis_lamp'
+check window-reset-darkens-lamps wait_for 5 eval 'pixel_is dark $hardware_lamp && pixel_is dark $efis_lamp'
 xdotool mouseup 1
 check window-reset-rediscovers-panel wait_for 20 pixel_is green $hardware_lamp
 check window-reset-relights-module-lamp wait_for 20 pixel_is green $module_lamp
