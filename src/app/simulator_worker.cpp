@@ -11,6 +11,7 @@
 #include "sim/registration.h"
 
 namespace skarveld {
+
 void SimulatorWorker::OnDoWork(const std::atomic<bool>& stop)
 {
     context_.flags.MSFStrend_on = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "profiles/common/profile_pass.h"
 #include "profiles/profile_table.h"
 #include "support/profile_world.h"
 #include "sim/aircraft_identification.h"

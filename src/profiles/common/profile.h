@@ -30,7 +30,4 @@ struct Profile {
     const Profile& (*variant)(const ProfileContext& context) = nullptr;
 };
 
-// The entry that serves the loaded aircraft: the profile, or its variant.
-const Profile& served_variant(const Profile& profile, const ProfileContext& context);
-
 }  // namespace skarveld

@@ -8,6 +8,9 @@
 
 namespace skarveld {
 
+// The entry that serves the loaded aircraft: the profile, or its variant.
+const Profile& served_variant(const Profile& profile, const ProfileContext& context);
+
 // After the loop: the derivation, the encoder, and the ND function reset
 // when the user changed the ND setting. Nothing for a profile without a
 // derivation.
