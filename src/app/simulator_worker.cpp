@@ -149,7 +149,9 @@ void SimulatorWorker::no_panel_pass()
 {
     state_.hardwareconnected_old = 0;
     select_aircraft(context_.id);
-    const Profile& profile = active_profile();
+    // Without a panel there is nothing to show, and the profile's own loop
+    // pumps the messages whichever of its variants the aircraft needs.
+    const Profile& profile = profile_entry(context_.id.aircraft);
     if (context_.id.aircraft != context_.flags.old_aircraft) {
         io_.log.append(profile.log_line);
         show_module_lamp(profile);

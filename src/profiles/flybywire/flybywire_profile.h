@@ -1,10 +1,32 @@
 #pragma once
 // The FlyByWire aircraft's profile: the A32NX and A380X, and the Headwind and
-// Horizon Simulations aircraft built on them, driven through the module.
+// Horizon Simulations aircraft built on them, driven through the module. It
+// has two variants; this older one serves every aircraft of the profile but
+// an A32NX whose installed build is a development build.
 #include "profiles/common/profile.h"
+#include "sim/sim_message.h"
 
 namespace skarveld {
 
 extern const Profile flybywire_profile;
+// The newer variant, for the A32NX development build.
+extern const Profile flybywire_new_profile;
+
+// Set-up sent to the panel each time the profile is selected (both variants).
+void fbw_init(ProfileContext& context);
+
+// One pass: the panel's pending message, one pump into dispatchRoutinefbw,
+// the 1 ms pause.
+void loop_fbw(ProfileContext& context);
+
+// The reaction to one panel input code; codes it does not know change nothing.
+void fbw_reaction(ProfileContext& context, int code);
+
+// The profile's simulator message handler.
+void dispatchRoutinefbw(const SimMessage& message, ProfileContext& context);
+
+// The display derivation over the profile's state: process_fbw_EFIS, then
+// process_fbw.
+void fbw_display(ProfileContext& context);
 
 }  // namespace skarveld
