@@ -4,8 +4,26 @@
 
 DEMO_BUILD=$SKARVELD_ROOT/build/demo
 DEMO_LOG=$SKARVELD_ROOT/build/demo.log
-DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_airbus.txt
 DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot.txt
+
+# The aircraft the demo flies (SKARVELD_DEMO_AIRCRAFT): its scenario and how
+# the demo names it. DEMO_SCENARIO stays empty for an aircraft it does not know.
+DEMO_AIRCRAFT=${SKARVELD_DEMO_AIRCRAFT:-airbus}
+DEMO_SCENARIO=
+case $DEMO_AIRCRAFT in
+airbus)
+    DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_airbus.txt
+    DEMO_AIRCRAFT_NAME="the default Airbus A320neo"
+    ;;
+a32nx)
+    DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_a32nx.txt
+    DEMO_AIRCRAFT_NAME="the FlyByWire A32NX (a stable release)"
+    ;;
+esac
+# Where the FlyByWire A32NX keeps its build information in the Community
+# folder; a release name with "stable" makes the bridge serve the older
+# FlyByWire variant, which a stable release needs.
+DEMO_FBW_BUILD_INFO=flybywire-aircraft-a320-neo/a32nx_build_info.json
 DEMO_NARRATOR=$SKARVELD_ROOT/scripts/demo-narrate.awk
 DEMO_PORT=3
 DEMO_WINDOWS_BUILD=$SKARVELD_ROOT/build/demo-windows
@@ -91,10 +109,19 @@ demo_start_window() {
     demo_pids+=("$!")
 }
 
+# The FlyByWire A32NX's package in the Community folder: only its build
+# information, as a stable release writes it.
+demo_install_a32nx() {
+    mkdir -p "$(dirname "$community/$DEMO_FBW_BUILD_INFO")" || return 1
+    printf '%s\n' '{' '    "pretty_release_name": "v0.12.0 stable",' '    "version": "0.12.0"' '}' \
+        >"$community/$DEMO_FBW_BUILD_INFO"
+}
+
 # The private world under $work: the program and the double's library side by
 # side, a start directory that ships the module and names a Community folder
-# that already holds it (so the program opens on its operating page), a port
-# folder, and home folders of its own.
+# that already holds it (so the program opens on its operating page) and, for
+# the A32NX, the aircraft's build information, a port folder, and home
+# folders of its own.
 demo_world() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/skarveld-demo.XXXXXX") || return 1
     start_dir=$work/start
@@ -106,6 +133,9 @@ demo_world() {
     echo '{"title": "Brindlecove module"}' >"$state_dir/Brindlecove_WASM_V2.0.3/manifest.json"
     cp "$state_dir/Brindlecove_WASM_V2.0.3/manifest.json" "$community/Brindlecove_WASM_V2.0.3/"
     printf '%s' "$community" >"$state_dir/path.txt"
+    if [[ $DEMO_AIRCRAFT == a32nx ]]; then
+        demo_install_a32nx || return 1
+    fi
     cp "$DEMO_BUILD/skarveld" "$DEMO_BUILD/tools/simdouble/libSimConnect.so" "$work/bin/" || return 1
     : >"$work/record.txt"
     : >"$work/bridge.txt"

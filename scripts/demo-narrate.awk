@@ -36,6 +36,27 @@ BEGIN {
     nice["AUTOPILOT ALTITUDE LOCK VAR:3"] = "AP ALTITUDE"
     nice["AUTOPILOT VERTICAL HOLD VAR:3"] = "AP V/S"
 
+    # What the module commands do, by their name without the module's prefix;
+    # the FlyByWire cockpit takes most of its settings this way.
+    split("AP1|autopilot 1|ap2|autopilot 2|LOC|localizer mode|APPROACH|approach mode|EXPED|expedite|" \
+          "trk|HDG-V/S or TRK-FPA|SPDMACH|speed or Mach|LS|landing system display|" \
+          "LS1|captain's landing system display|LS2|first officer's landing system display|" \
+          "apinc100|altitude step 100 ft|apinc1000|altitude step 1000 ft|" \
+          "SPDDEC|sets the FCU speed (knots, or Mach x 100)|HDGDEC|sets the FCU heading|" \
+          "VSDEC|sets the FCU V/S (ft/min, or FPA x 10 in TRK-FPA)|" \
+          "SELECTEDHDG|heading selected|MANAGEDHDG|heading managed|SELECTEDSPEED|speed selected|" \
+          "MANAGEDSPEED|speed managed|SELECTEDALT|altitude selected|MANAGEDALT|altitude managed|" \
+          "VSZERO|level off|VSHOLD|V/S hold|" \
+          "EVENT_FBW_EFIS_NDFILTER|captain's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
+          "EVENT_FBW_ECAM_NDFILTER|first officer's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
+          "EVENT_FBW_EFIS_NDMODE|captain's ND mode|EVENT_FBW_ECAM_NDMODE|first officer's ND mode|" \
+          "EVENT_FBW_EFIS_NDRANGE|captain's ND range|EVENT_FBW_ECAM_NDRANGE|first officer's ND range|" \
+          "EVENT_FBW_EFIS_NAVAID_1|captain's NAVAID 1|EVENT_FBW_ECAM_NAVAID_1|first officer's NAVAID 1|" \
+          "EVENT_FBW_EFIS_NAVAID_2|captain's NAVAID 2|EVENT_FBW_ECAM_NAVAID_2|first officer's NAVAID 2|" \
+          "EVENT_FBW_EFIS_BAROMODE|baro mode (1 QNH, 2 STD)|EVENT_FBW_EFIS_BAROSELECTOR|baro unit (0 inHg, 1 hPa)|" \
+          "EVENT_FBW_EFIS_BARO_SET|sets the QNH (hPa x 16)", t, "|")
+    for (i = 1; i in t; i += 2) command_meaning[t[i]] = t[i + 1]
+
     # What the bridge asks the panel besides the display.
     ask["C,"] = "are you there? (presence request \"C,\", repeated every few seconds)"
     ask["9,"] = "which firmware? (build-date request \"9,\")"
@@ -45,8 +66,11 @@ BEGIN {
     # The window's three lamps.
     lamp_name["HardwareLED"] = "panel"; lamp_name["AddonLED"] = "module"; lamp_name["EFIS_LED"] = "EFIS"
 
-    # Transmits in one pass from this many on are the refresh cycle.
-    refresh_batch = 8
+    # Transmits in one pass from this many on are the refresh cycle: the
+    # shortest, the unsupported profile's (also serving an add-on aircraft
+    # whose profile is not there yet), has 6; one panel input sends fewer
+    # (at most 5: the default Airbus's five exclusive EFIS buttons).
+    refresh_batch = 6
 }
 
 function say(kind, text) {
@@ -85,7 +109,8 @@ function event_text(name, data) {
                (name == "My.event" ? "LOC" : "APPR") " logic)"
     if (name ~ /^[A-Za-z]+-[A-Za-z_]+\./) {
         sub(/^[A-Za-z]+-[A-Za-z_]+\./, "", name)
-        return "module command " name (data != "0" ? " (" data ")" : "")
+        return "module command " name (data != "0" ? " (" data ")" : "") \
+               (name in command_meaning ? ": " command_meaning[name] : "")
     }
     return "sim event " name (data != "0" ? " (" data ")" : "")
 }

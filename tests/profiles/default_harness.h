@@ -4,7 +4,6 @@
 // input step.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,17 +13,6 @@
 #include "sim/sim_message.h"
 
 namespace skarveld::test {
-
-// Readable failure messages for recorded events and writes.
-inline void PrintTo(const RecordingSim::Event& e, std::ostream* os)
-{
-    *os << "{" << e.event << ", " << e.data << "}";
-}
-
-inline void PrintTo(const RecordingSim::Write& w, std::ostream* os)
-{
-    *os << "{" << w.definition << ", " << w.value << "}";
-}
 
 struct StockHarness : ProfileWorld {
     StockState& stock() { return states.stock; }

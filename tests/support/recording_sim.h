@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "sim/sim_sink.h"
@@ -24,5 +25,16 @@ public:
     std::vector<Event> events;
     std::vector<Write> writes;
 };
+
+// Readable failure messages for recorded events and writes.
+inline void PrintTo(const RecordingSim::Event& e, std::ostream* os)
+{
+    *os << "{" << e.event << ", " << e.data << "}";
+}
+
+inline void PrintTo(const RecordingSim::Write& w, std::ostream* os)
+{
+    *os << "{" << w.definition << ", " << w.value << "}";
+}
 
 }  // namespace skarveld::test

@@ -19,14 +19,24 @@ enum class Effect {
 
 enum class Store { simvar, module };
 
+// A row that applies only while a value has a given setting: one set event
+// moves the speed or the Mach, the vertical speed or the flight path angle,
+// by the mode the window is in.
+struct Condition {
+    Store store = Store::simvar;
+    std::string_view name;  // empty: the row always applies
+    double value = 0;
+};
+
 struct Reaction {
     std::string_view event;
     Effect effect;
     Store store;
     std::string_view target;
-    double amount;
-    double low;
-    double high;
+    double amount = 0;
+    double low = 0;
+    double high = 0;
+    Condition when = {};
 };
 
 constexpr std::string_view kHeading = "AUTOPILOT HEADING LOCK DIR:3";
@@ -36,6 +46,12 @@ constexpr std::string_view kAltitude = "AUTOPILOT ALTITUDE LOCK VAR:3";
 constexpr std::string_view kVerticalSpeed = "AUTOPILOT VERTICAL HOLD VAR:3";
 constexpr std::string_view kApproach = "AUTOPILOT APPROACH HOLD";
 constexpr std::string_view kGlideslope = "AUTOPILOT GLIDESLOPE HOLD";
+constexpr std::string_view kMachMode = "AUTOPILOT MANAGED SPEED IN MACH";
+constexpr std::string_view kTrackMode = "Halcyonwerk-TRK";
+constexpr Condition kInKnots{Store::simvar, kMachMode, 0};
+constexpr Condition kInMach{Store::simvar, kMachMode, 1};
+constexpr Condition kInHdgVs{Store::module, kTrackMode, 0};
+constexpr Condition kInTrkFpa{Store::module, kTrackMode, 1};
 // One hectopascal in inches of mercury, and the module's baro word: hPa x 16.
 constexpr double kHpaPerInHg = 33.86389;
 constexpr double kBaroWordPerHpa = 16;
@@ -75,7 +91,7 @@ constexpr Reaction kReactions[] = {
     {"Halcyonwerk-lvar_access.SELECTEDSPEED", Effect::set, Store::simvar, "AUTOPILOT SPEED SLOT INDEX", 1, 0, 0},
     {"Halcyonwerk-lvar_access.MANAGEDALT", Effect::set, Store::simvar, "AUTOPILOT ALTITUDE SLOT INDEX", 2, 0, 0},
     {"Halcyonwerk-lvar_access.SELECTEDALT", Effect::set, Store::simvar, "AUTOPILOT ALTITUDE SLOT INDEX", 1, 0, 0},
-    {"Halcyonwerk-lvar_access.mach", Effect::toggle, Store::simvar, "AUTOPILOT MANAGED SPEED IN MACH", 0, 0, 0},
+    {"Halcyonwerk-lvar_access.mach", Effect::toggle, Store::simvar, kMachMode, 0, 0, 0},
     {"Brindlecove-lvar_access.EVENT_SPDSETDEF", Effect::from_data, Store::simvar, kSpeed, 1, 0, 0},
     {"Brindlecove-lvar_access.EVENT_MACHSETDEF", Effect::from_data, Store::simvar, kMach, 0.01, 0, 0},
     {"Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET", Effect::from_data, Store::simvar, "KOHLSMAN SETTING MB:1",
@@ -108,7 +124,77 @@ constexpr Reaction kReactions[] = {
      "Brindlecove_STOCK_ECAM_NAVAID_1_OUT", 1, 0, 0},
     {"Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2", Effect::from_data, Store::module,
      "Brindlecove_STOCK_ECAM_NAVAID_2_OUT", 1, 0, 0},
+    // The FlyByWire cockpit. The set events carry the window's new value:
+    // knots, or Mach x 100; ft/min, or degrees x 10 in TRK-FPA.
+    {"Halcyonwerk-lvar_access_fbw.SPDDEC", Effect::from_data, Store::module, "Halcyonwerk-SPD", 1, 0, 0, kInKnots},
+    {"Halcyonwerk-lvar_access_fbw.SPDDEC", Effect::from_data, Store::module, "Halcyonwerk-SPD", 0.01, 0, 0, kInMach},
+    {"Halcyonwerk-lvar_access_fbw.HDGDEC", Effect::from_data, Store::module, "Halcyonwerk-HDG", 1},
+    {"Halcyonwerk-lvar_access_fbw.VSDEC", Effect::from_data, Store::module, "Halcyonwerk-VS", 1, 0, 0, kInHdgVs},
+    {"Halcyonwerk-lvar_access_fbw.VSDEC", Effect::from_data, Store::module, "Halcyonwerk-FPA", 0.1, 0, 0, kInTrkFpa},
+    {"Halcyonwerk-lvar_access_fbw.AP1", Effect::toggle, Store::module, "Halcyonwerk-AP1"},
+    {"Halcyonwerk-lvar_access_fbw.ap2", Effect::toggle, Store::module, "Halcyonwerk-AP2"},
+    // The FlyByWire aircraft takes the simulator's own A/THR event.
+    {"AUTO_THROTTLE_ARM", Effect::toggle, Store::module, "Halcyonwerk-THR"},
+    // LOC and APPR are exclusive: each button clears the other's lamp.
+    {"Halcyonwerk-lvar_access_fbw.LOC", Effect::toggle, Store::module, "Halcyonwerk-LOC"},
+    {"Halcyonwerk-lvar_access_fbw.LOC", Effect::set, Store::module, "Halcyonwerk-APPR", 0},
+    {"Halcyonwerk-lvar_access_fbw.APPROACH", Effect::toggle, Store::module, "Halcyonwerk-APPR"},
+    {"Halcyonwerk-lvar_access_fbw.APPROACH", Effect::set, Store::module, "Halcyonwerk-LOC", 0},
+    {"Halcyonwerk-lvar_access_fbw.EXPED", Effect::toggle, Store::module, "Halcyonwerk-EXPD"},
+    {"Halcyonwerk-lvar_access_fbw.trk", Effect::toggle, Store::module, kTrackMode},
+    {"Halcyonwerk-lvar_access.LS1", Effect::toggle, Store::module, "Halcyonwerk-LS1"},
+    {"Halcyonwerk-lvar_access.LS2", Effect::toggle, Store::module, "Halcyonwerk-LS2"},
+    // FlyByWire EFIS: EFIS is the captain's side, ECAM the first officer's.
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_NDFILTER", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_NDFILTER_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_NDMODE", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_NDMODE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_NDRANGE", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_NDRANGE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_1", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_NAVAID_1_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_2", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_NAVAID_2_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NDFILTER", Effect::from_data, Store::module,
+     "Brindlecove_FBW_ECAM_NDFILTER_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NDMODE", Effect::from_data, Store::module,
+     "Brindlecove_FBW_ECAM_NDMODE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NDRANGE", Effect::from_data, Store::module,
+     "Brindlecove_FBW_ECAM_NDRANGE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_1", Effect::from_data, Store::module,
+     "Brindlecove_FBW_ECAM_NAVAID_1_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_2", Effect::from_data, Store::module,
+     "Brindlecove_FBW_ECAM_NAVAID_2_OUT", 1},
+    // The A380's own switches: the bridge sends the position it wants.
+    {"Brindlecove-lvar_access.EVENT_FBW_VV1", Effect::from_data, Store::module, "Brindlecove_FBW_VV1_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_VV2", Effect::from_data, Store::module, "Brindlecove_FBW_VV2_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_LS_CAPT", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_LS_CAPT_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_CSTR_CAPT", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_CSTR_CAPT_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_ARPT_CAPT", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_ARPT_CAPT_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_NDFILTER_CAPT", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_NDFILTER_CAPT_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_LS_FO", Effect::from_data, Store::module, "Brindlecove_FBW_380_LS_FO_OUT",
+     1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_CSTR_FO", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_CSTR_FO_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_ARPT_FO", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_ARPT_FO_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_380_NDFILTER_FO", Effect::from_data, Store::module,
+     "Brindlecove_FBW_380_NDFILTER_FO_OUT", 1},
 };
+
+bool holds(const Condition& condition, const SimVars& vars, const ModuleState& module)
+{
+    if (condition.name.empty()) {
+        return true;
+    }
+    const auto& values = condition.store == Store::simvar ? vars.numbers : module.values;
+    const auto found = values.find(condition.name);
+    return (found == values.end() ? 0.0 : found->second) == condition.value;
+}
 
 double& value_of(const Reaction& row, SimVars& vars, ModuleState& module)
 {
@@ -170,13 +256,16 @@ void apply_row(const Reaction& row, sc::DWORD data, SimVars& vars, ModuleState& 
 
 void apply_event(std::string_view event_name, sc::DWORD data, SimVars& vars, ModuleState& module)
 {
-    if (is_module_event(event_name) && !module.installed) {
-        return;
-    }
+    const bool module_command = is_module_event(event_name);
     for (const Reaction& row : kReactions) {
-        if (row.event == event_name) {
-            apply_row(row, data, vars, module);
+        if (row.event != event_name || !holds(row.when, vars, module)) {
+            continue;
         }
+        // Only the module runs its commands and writes its values.
+        if (!module.installed && (module_command || row.store == Store::module)) {
+            continue;
+        }
+        apply_row(row, data, vars, module);
     }
 }
 

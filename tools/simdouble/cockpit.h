@@ -6,10 +6,11 @@
 
 namespace skarveld::simdouble {
 
-// The default Airbus's answer to the simulator event `event_name` with its
-// data word: stock events change simulation variables; the module's command
-// events change what the module operates, only while it is installed.
-// Events the aircraft does not know change nothing.
+// The aircraft's answer to the simulator event `event_name` with its data
+// word: stock events change simulation variables; the module's command
+// events (the default Airbus's and the FlyByWire ones) change what the
+// module operates, and the module's values change, only while it is
+// installed. Events the aircraft does not know change nothing.
 void apply_event(std::string_view event_name, sc::DWORD data, SimVars& vars, ModuleState& module);
 
 }  // namespace skarveld::simdouble

@@ -18,4 +18,8 @@ constexpr double baro_hpa16(double value, const BaroUnits& units)
     return (hpa ? value : value / units.inhg_divisor * units.hpa_per_inhg) * 16.0;
 }
 
+// The settings the panel's baro knob reports: above 2000 inHg times 100,
+// otherwise hPa.
+inline constexpr BaroUnits kPanelBaroReport{2000.0, false, 100.0, 33.86389};
+
 }  // namespace skarveld

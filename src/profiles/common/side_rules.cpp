@@ -6,17 +6,6 @@ namespace {
 constexpr int kCaptainOnly = 1;
 constexpr int kFirstOfficerOnly = 2;
 
-struct SideSend {
-    bool first_officer;
-    bool captain;
-};
-
-SideSend sides_of(const PanelOptions& options)
-{
-    const int sides = options.efis_c_status.load();
-    return {sides != kCaptainOnly, sides != kFirstOfficerOnly};
-}
-
 void send(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim, SideOrder order)
 {
     if (order == SideOrder::CaptainFirst && to.captain) {
@@ -32,9 +21,16 @@ void send(const SideSend& to, const SideEvents& events, std::int32_t data, SimSi
 
 }  // namespace
 
-void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim)
+SideSend sides_of(const PanelOptions& options)
 {
-    send(sides_of(options), events, data, sim, SideOrder::FirstOfficerFirst);
+    const int sides = options.efis_c_status.load();
+    return {sides != kCaptainOnly, sides != kFirstOfficerOnly};
+}
+
+void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim,
+                   SideOrder order)
+{
+    send(sides_of(options), events, data, sim, order);
 }
 
 void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,

@@ -24,9 +24,18 @@ struct SideValues {
 
 enum class SideOrder { FirstOfficerFirst, CaptainFirst };
 
+// The sides the side option addresses.
+struct SideSend {
+    bool first_officer;
+    bool captain;
+};
+
+SideSend sides_of(const PanelOptions& options);
+
 // Side rule: the first officer's event only on that side, the captain's only
-// on the captain's, otherwise the first officer's and then the captain's.
-void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim);
+// on the captain's, otherwise both, by default the first officer's first.
+void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim,
+                   SideOrder order = SideOrder::FirstOfficerFirst);
 
 // Report rule: as the side rule, but a side gets its event only when its
 // current value differs from the reported `position`.

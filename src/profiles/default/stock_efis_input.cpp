@@ -15,8 +15,6 @@ constexpr std::uint32_t kBaroSelector = event_id(441, "Brindlecove-lvar_access.E
 constexpr std::uint32_t kBaroSet = event_id(444, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET");
 
 constexpr int kStandardPressure = 2;  // baro mode
-// The panel's baro reports: above 2000 inHg times 100, otherwise hPa.
-constexpr BaroUnits kPanelBaro{2000.0, false, 100.0, 33.86389};
 
 struct Event {
     std::uint32_t event;
@@ -54,7 +52,7 @@ int baro_mode(const StockState& stock)
 
 std::int32_t baro_data(float baro_value)
 {
-    return truncate_to_int(baro_hpa16(baro_value, kPanelBaro));
+    return truncate_to_int(baro_hpa16(baro_value, kPanelBaroReport));
 }
 
 }  // namespace

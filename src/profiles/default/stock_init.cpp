@@ -1,15 +1,9 @@
-#include <span>
-
 #include "hardware/panel_commands.h"
+#include "profiles/common/panel_setup.h"
 #include "profiles/default/stock_profile.h"
 
 namespace skarveld {
 namespace {
-
-struct Limit {
-    void (*send)(CommandSink&, long);
-    long value;
-};
 
 // The default aircraft's knob ranges, in the panel's units.
 constexpr Limit kKnobLimits[] = {
@@ -20,21 +14,6 @@ constexpr Limit kKnobLimits[] = {
     {sendfpalimit, 9900},  {sendfpalimitm, -9900},   // degrees times 1000
 };
 
-constexpr void (*kWindowsEnabled[])(CommandSink&) = {sendheadingenable, sendspeedenable, sendaltenable,
-                                                      sendvsenable};
-
-constexpr Limit kBaroLimits[] = {
-    {sendBARO_minhg, 2799}, {sendBARO_maxhg, 3201},   // inHg times 100
-    {sendBARO_minhpa, 948}, {sendBARO_maxhpa, 1084},  // hPa
-};
-
-void send_limits(CommandSink& panel, std::span<const Limit> limits)
-{
-    for (const Limit& limit : limits) {
-        limit.send(panel, limit.value);
-    }
-}
-
 }  // namespace
 
 void stock_init(ProfileContext& context)
@@ -43,10 +22,8 @@ void stock_init(ProfileContext& context)
     sendMSFSdef(panel);
     send_limits(panel, kKnobLimits);
     sendaltroundn(panel);
-    for (const auto enable : kWindowsEnabled) {
-        enable(panel);
-    }
-    send_limits(panel, kBaroLimits);
+    send_windows_enabled(panel);
+    send_limits(panel, kStandardBaroLimits);
     labelsetting(panel, "0", "", "", "");
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "profiles/common/fcu_knobs.h"
 #include "profiles/common/knobs.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
@@ -12,7 +13,6 @@ namespace {
 
 // Data definitions written directly.
 constexpr std::uint32_t kHeadingDefinition = definition_id(54, "AUTOPILOT HEADING LOCK DIR:3");
-constexpr std::uint32_t kAltitudeDefinition = definition_id(57, "AUTOPILOT ALTITUDE LOCK VAR:3");
 constexpr std::uint32_t kVerticalDefinition = definition_id(61, "AUTOPILOT VERTICAL HOLD VAR:3");
 
 constexpr std::uint32_t kShowHeading = event_id(344, "Halcyonwerk-lvar_access.showh");
@@ -27,11 +27,9 @@ constexpr Steps kMachSteps = {event_id(258, "AP_MACH_VAR_INC"), event_id(259, "A
 constexpr Steps kSpeedSteps = {event_id(234, "AP_SPD_VAR_INC"), event_id(235, "AP_SPD_VAR_DEC")};
 constexpr Steps kVsSteps = {event_id(243, "AP_VS_VAR_INC"), event_id(244, "AP_VS_VAR_DEC")};
 
-// Limits of the selected altitude and vertical speed stepped here.
-constexpr float kHighestAltitude = 49000.0f;  // feet
-constexpr float kLowestAltitude = 100.0f;     // feet
-constexpr float kVsStep = 100.0f;             // ft/min
-constexpr float kVsLimit = 6000.0f;           // ft/min, either way
+// Limits of the vertical speed stepped here.
+constexpr float kVsStep = 100.0f;    // ft/min
+constexpr float kVsLimit = 6000.0f;  // ft/min, either way
 
 // An angle in degrees times 1000 as the vertical speed the simulator holds:
 // 600 ft/min per degree, in whole hundreds.
@@ -66,24 +64,14 @@ void stock_speed_knob(ProfileContext& context, int code)
 
 void stock_altitude_knob(ProfileContext& context, int code)
 {
-    if (context.feedback.NEW_FIRMWARE != 0) {
-        context.sim.set_float(kAltitudeDefinition, context.feedback.ALT_value);
-        return;
-    }
-    // Older firmware reports only the turn: step from what the panel shows.
-    float& shown = context.side.STOCK_ALT_UPDATE;
-    const float step_size = context.states.stock.ALTINC_STOCK == 1000 ? 1000.0f : 100.0f;
-    shown = stepped(shown, step_size, code, kLowestAltitude, kHighestAltitude);
-    context.sim.set_float(kAltitudeDefinition, shown);
+    altitude_knob(context, code, context.states.stock.ALTINC_STOCK);
 }
 
 // Pushed (19) levels off, pulled (20) holds the vertical speed; either way
 // the encoder sends the vertical window again at once.
 void stock_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 {
-    context.encoder.permissions.VS_send = 1;
-    context.display.old_output[out_slot::vertical_speed] = 999;
-    context.display.old_output[out_slot::fpa] = 999;
+    resend_vertical_windows(context);
     context.sim.transmit(code == 19 ? kVsZero : kVsHold, 0);
 }
 

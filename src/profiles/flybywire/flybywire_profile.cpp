@@ -1,17 +1,58 @@
 #include "profiles/flybywire/flybywire_profile.h"
 
+#include <cstdint>
+
+#include "profiles/common/profile_pass.h"
 #include "profiles/flybywire/flybywire_sides.h"
+#include "profiles/profile_states.h"
 #include "profiles/unsupported/unsupported_profile.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
+namespace {
 
-const Profile flybywire_profile = served_as_unsupported({
+constexpr std::uint32_t kNdReset = event_id(501, "Brindlecove-lvar_access.FBW_ND");
+// The encoder's pacing for this profile, in both variants.
+constexpr int kOutputDelay = 25;
+
+// The A32NX development build publishes its FCU differently.
+const Profile& fbw_variant(const ProfileContext& context)
+{
+    const bool development_a320 = context.states.FBW_ver_dev == 1 && context.id.FBW_320 == 1;
+    return development_a320 ? flybywire_new_profile : flybywire_profile;
+}
+
+// The encoder keeps the vertical speed it is given for the default
+// aircraft's older-firmware V/S knob; this profile's own is passed, as the
+// default aircraft's values are not this profile's to read.
+void fbw_send_output(const Profile& profile, ProfileContext& context)
+{
+    send_output(profile, context, context.states.flybywire.VS_FBW);
+}
+
+}  // namespace
+
+const Profile flybywire_profile{
     .log_line = "\nFBW/HEADWIND/Horizon SIM",
     .module_lamp = true,
+    .init = fbw_init,
+    .loop = loop_fbw,
+    .display = fbw_display,
+    .encode = fbw_send_output,
+    .output_delay = kOutputDelay,
     .side_sync = flybywire_side_sync,
     .efis_both = flybywire_efis_both,
-    .nd_reset_event = event_id(501, "Brindlecove-lvar_access.FBW_ND"),
+    .nd_reset_event = kNdReset,
+    .variant = fbw_variant,
+};
+
+const Profile flybywire_new_profile = served_as_unsupported({
+    .log_line = "\nFBW/HEADWIND/Horizon SIM",
+    .module_lamp = true,
+    .output_delay = kOutputDelay,
+    .side_sync = flybywire_side_sync,
+    .efis_both = flybywire_efis_both,
+    .nd_reset_event = kNdReset,
 });
 
 }  // namespace skarveld

@@ -1,0 +1,17 @@
+#pragma once
+// FCU knob reactions that profiles setting the aircraft's autopilot
+// variables directly share.
+#include "profiles/common/profile_context.h"
+
+namespace skarveld {
+
+// The altitude knob (17 up, 18 down). Newer firmware's value is written as it
+// came; with older firmware the altitude the panel shows steps by 1000 feet
+// when `increment` is 1000 and by 100 otherwise, within 100 to 49000 feet.
+void altitude_knob(ProfileContext& context, int code, int increment);
+
+// After a push or pull of the V/S knob the encoder sends the vertical speed
+// and flight path angle windows again at once.
+void resend_vertical_windows(ProfileContext& context);
+
+}  // namespace skarveld

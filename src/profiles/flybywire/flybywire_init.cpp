@@ -1,0 +1,41 @@
+#include "hardware/panel_commands.h"
+#include "profiles/common/panel_setup.h"
+#include "profiles/flybywire/flybywire_profile.h"
+#include "profiles/profile_states.h"
+
+namespace skarveld {
+namespace {
+
+// The FlyByWire FCU's knob ranges, in the panel's units.
+constexpr Limit kKnobLimits[] = {
+    {sendspeedlimit, 399}, {sendspeedlimitm, 100},   // knots
+    {sendmachlimit, 99},   {sendmachlimitm, 10},     // Mach times 100
+    {sendaltlimit, 49000}, {sendaltlimitm, 100},     // feet
+    {sendvslimit, 6000},   {sendvslimitm, -6000},    // ft/min
+    {sendfpalimit, 9900},  {sendfpalimitm, -9900},   // degrees times 1000
+};
+
+// The panel's label groups: the A380's own set, or the usual single group.
+struct Labels {
+    const char* groups[4];
+};
+constexpr Labels kA380Labels{{"11101", "10000", "11100", "011"}};
+constexpr Labels kLabels{{"0", "", "", ""}};
+
+}  // namespace
+
+void fbw_init(ProfileContext& context)
+{
+    CommandSink& panel = context.panel;
+    // The development build of the A320 accepts the wider barometer range.
+    const bool development_a320 = context.id.FBW_320 == 1 && context.states.FBW_ver_dev == 1;
+    const Labels& labels = context.id.FBW_380 != 0 ? kA380Labels : kLabels;
+    sendMSFSdefn(panel);
+    send_limits(panel, kKnobLimits);
+    sendaltround(panel);
+    send_windows_enabled(panel);
+    send_limits(panel, development_a320 ? std::span<const Limit>(kWideBaroLimits) : kStandardBaroLimits);
+    labelsetting(panel, labels.groups[0], labels.groups[1], labels.groups[2], labels.groups[3]);
+}
+
+}  // namespace skarveld

@@ -1,0 +1,148 @@
+#include <cmath>
+#include <cstdint>
+
+#include "base/numbers.h"
+#include "profiles/common/fcu_knobs.h"
+#include "profiles/common/knobs.h"
+#include "profiles/flybywire/flybywire_input.h"
+#include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
+
+namespace skarveld {
+namespace {
+
+// The module's setters take whole numbers: knots or Mach times 100, degrees,
+// ft/min or tenths of a degree.
+constexpr std::uint32_t kSpeedSet = event_id(338, "Halcyonwerk-lvar_access_fbw.SPDDEC");
+constexpr std::uint32_t kHeadingSet = event_id(339, "Halcyonwerk-lvar_access_fbw.HDGDEC");
+constexpr std::uint32_t kVerticalSet = event_id(340, "Halcyonwerk-lvar_access_fbw.VSDEC");
+constexpr std::uint32_t kVsZero = event_id(219, "Halcyonwerk-lvar_access_fbw.VSZERO");
+constexpr std::uint32_t kVsHold = event_id(218, "Halcyonwerk-lvar_access_fbw.VSHOLD");
+
+// While a window shows dashes the aircraft's own step events select it.
+constexpr Steps kHeadingSteps = {event_id(205, "A32NX.FCU_HDG_INC"), event_id(206, "HEADING_BUG_DEC")};
+constexpr Steps kSpeedSteps = {event_id(203, "AP_SPD_VAR_INC"), event_id(204, "AP_SPD_VAR_DEC")};
+constexpr Steps kVsSteps = {event_id(212, "AP_VS_VAR_INC"), event_id(213, "AP_VS_VAR_DEC")};
+
+constexpr float kDashed = -1.0f;  // the module's speed and heading while their window shows dashes
+constexpr float kFullCircle = 360.0f;
+constexpr double kPanelAnglePerTenth = 100.0;  // the panel's angles are degrees times 1000
+
+// A value the display encoder keeps and the older firmware's turns step.
+struct Running {
+    float DisplaySideValues::*shown;
+    float step;
+    float lowest;
+    float highest;
+};
+
+constexpr Running kKnots{&DisplaySideValues::FBW_SPD_UPDATE, 1.0f, 100.0f, 399.0f};
+constexpr Running kMach{&DisplaySideValues::FBW_MACH_UPDATE, 1.0f, 10.0f, 99.0f};  // times 100
+constexpr Running kVerticalSpeed{&DisplaySideValues::FBW_VS_UPDATE, 100.0f, -6000.0f, 6000.0f};
+constexpr Running kPathAngle{&DisplaySideValues::FBW_FPA_UPDATE, 1.0f, -99.0f, 99.0f};  // tenths of a degree
+
+bool new_firmware(const ProfileContext& context)
+{
+    return context.feedback.NEW_FIRMWARE != 0;
+}
+
+// Whether the turn sets a value rather than stepping the aircraft: newer
+// firmware says so with the turn, with older the aircraft's window shows one.
+bool sets_value(const ProfileContext& context, int ValueFeedback::*dash, bool aircraft_shows_value)
+{
+    return new_firmware(context) ? context.feedback.*dash != 0 : aircraft_shows_value;
+}
+
+void step_aircraft(ProfileContext& context, const Steps& steps, int code)
+{
+    context.sim.transmit(step_event(steps, code), 0);
+}
+
+std::int32_t step_running(ProfileContext& context, const Running& running, int code)
+{
+    float& shown = context.side.*running.shown;
+    shown = stepped(shown, running.step, code, running.lowest, running.highest);
+    return truncate_to_int(shown);
+}
+
+// One degree round the compass; a heading that is no number counts as 0.
+float turned_heading(float heading, int code)
+{
+    const float from = std::isfinite(heading) ? heading : 0.0f;
+    if (turned_up(code)) {
+        const float up = from + 1.0f;
+        return up >= kFullCircle ? 0.0f : up;
+    }
+    const float down = from - 1.0f;
+    return down < 0.0f ? kFullCircle - 1.0f : down;
+}
+
+}  // namespace
+
+void fbw_heading_knob(ProfileContext& context, int code)
+{
+    if (!sets_value(context, &ValueFeedback::HDG_value_dash, context.states.flybywire.HDG_FBW != kDashed)) {
+        step_aircraft(context, kHeadingSteps, code);
+        return;
+    }
+    float heading = context.feedback.HDG_value;
+    if (!new_firmware(context)) {
+        float& shown = context.side.FBW_HDG_UPDATE;
+        shown = turned_heading(shown, code);
+        heading = shown;
+    }
+    context.sim.transmit(kHeadingSet, truncate_to_int(heading));
+}
+
+void fbw_speed_knob(ProfileContext& context, int code)
+{
+    const FlybywireState& fbw = context.states.flybywire;
+    if (!sets_value(context, &ValueFeedback::SPD_value_dash, fbw.SPD_FBW != kDashed)) {
+        step_aircraft(context, kSpeedSteps, code);
+        return;
+    }
+    const bool in_mach = fbw.ISINMACH_FBW != 0;
+    if (!new_firmware(context)) {
+        context.sim.transmit(kSpeedSet, step_running(context, in_mach ? kMach : kKnots, code));
+        return;
+    }
+    // Only while the speed last shown is of the mode's kind (knots from 100
+    // up, Mach times 100 below 100), so that a value of the other kind
+    // never sets the speed.
+    const bool shown_in_mode = in_mach ? context.side.FBW_MACH_UPDATE < 100.0f : context.side.FBW_SPD_UPDATE >= 100.0f;
+    if (shown_in_mode) {
+        context.sim.transmit(kSpeedSet, truncate_to_int(context.feedback.SPD_value));
+    }
+}
+
+void fbw_altitude_knob(ProfileContext& context, int code)
+{
+    altitude_knob(context, code, context.states.flybywire.ALTINC_FBW);
+}
+
+// Pushed (19) levels off, pulled (20) holds the vertical speed.
+void fbw_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
+{
+    resend_vertical_windows(context);
+    context.sim.transmit(code == 19 ? kVsZero : kVsHold, 0);
+}
+
+void fbw_vs_knob(ProfileContext& context, int code)
+{
+    const FlybywireState& fbw = context.states.flybywire;
+    const bool angle = fbw.TRK_FBW != 0;
+    // The module reports exactly 0 while it holds no target.
+    const float target = angle ? fbw.FPA_FBW : fbw.VS_FBW;
+    if (!sets_value(context, &ValueFeedback::VS_value_dash, target != 0.0f)) {
+        step_aircraft(context, kVsSteps, code);
+        return;
+    }
+    if (!new_firmware(context)) {
+        context.sim.transmit(kVerticalSet, step_running(context, angle ? kPathAngle : kVerticalSpeed, code));
+        return;
+    }
+    const double value = context.feedback.VS_value;
+    context.sim.transmit(kVerticalSet, truncate_to_int(angle ? value / kPanelAnglePerTenth : value));
+}
+
+}  // namespace skarveld
