@@ -161,28 +161,17 @@ TEST(FbwInput, SpeedKnob)
     });
 }
 
+// The stepping itself is the default profile's; here the increment comes
+// from the FlyByWire aircraft.
 TEST(FbwInput, AltitudeKnob)
 {
     run_all({
         {"value", nothing, {"17,12000"}, {}, {{57, 12000.0f}}},
-        {"value-down", nothing, {"18,11900"}, {}, {{57, 11900.0f}}},
-        {"old-1000-capped-at-49000", [](FbwHarness& h) {
-             h.fbw().ALTINC_FBW = 1000;
-             h.side.STOCK_ALT_UPDATE = 48500.0f;
-         },
-         {"17", "17"}, {}, {{57, 49000.0f}, {57, 49000.0f}}},
-        {"old-100-floored-at-100", [](FbwHarness& h) {
-             h.fbw().ALTINC_FBW = 100;
-             h.side.STOCK_ALT_UPDATE = 150.0f;
-         },
-         {"18", "18"}, {}, {{57, 100.0f}, {57, 100.0f}}},
         {"old-1000-steps", [](FbwHarness& h) {
              h.fbw().ALTINC_FBW = 1000;
              h.side.STOCK_ALT_UPDATE = 5000.0f;
          },
          {"18", "17", "17"}, {}, {{57, 4000.0f}, {57, 5000.0f}, {57, 6000.0f}}},
-        {"old-unknown-increment-steps-100", [](FbwHarness& h) { h.side.STOCK_ALT_UPDATE = 5000.0f; }, {"17"}, {},
-         {{57, 5100.0f}}},
     });
 }
 

@@ -5,7 +5,9 @@
 // list, where its values go, and its own reactions to events.
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
+#include "profiles/common/field_rows.h"
 #include "profiles/common/profile_context.h"
 #include "profiles/common/refresh_cycle.h"
 #include "sim/aircraft_identification.h"
@@ -20,13 +22,22 @@ struct Intake {
     bool clock = false;
     // Stores one simulation variable (its datum of the tagged message) or one
     // module value; none: the profile keeps no such values.
-    void (*variable)(ProfileContext& context, std::uint32_t definition, float value) = nullptr;
+    void (*variable)(ProfileContext& context, std::uint32_t definition, double value) = nullptr;
     void (*area)(ProfileContext& context, std::uint32_t area, double value) = nullptr;
     // Every EVENT notification ("SimStart" included), and EVENT_FILENAME
     // "SimStart"; none: ignored.
     void (*event)(const SimMessage& message, ProfileContext& context) = nullptr;
     void (*flight_loaded)(ProfileContext& context) = nullptr;
 };
+
+// A profile's field rows as an intake hook: `Member` names the profile's
+// state in ProfileStates, `Rows` its rows.
+template <auto Member, const auto& Rows>
+void store_rows(ProfileContext& context, std::uint32_t id, double value)
+{
+    auto& state = context.states.*Member;
+    store_field<std::remove_reference_t<decltype(state)>>(state, Rows, id, value);
+}
 
 // Handles one simulator message for the profile that `intake` describes.
 void dispatch_intake(const SimMessage& message, ProfileContext& context, const Intake& intake);

@@ -3,7 +3,6 @@
 #include "hardware/display_resets.h"
 #include "profiles/common/intake.h"
 #include "profiles/common/sim_session.h"
-#include "profiles/default/stock_fields.h"
 #include "profiles/default/stock_profile.h"
 #include "profiles/default/stock_refresh.h"
 #include "profiles/profile_states.h"
@@ -59,22 +58,58 @@ void flight_loaded(ProfileContext& context)
     resetDISPLAY(context.display, context.feedback);
 }
 
-void variable(ProfileContext& context, std::uint32_t definition, float value)
-{
-    store_stock_variable(context.states.stock, definition, value);
-}
+using Row = FieldRow<StockState>;
 
-void area(ProfileContext& context, std::uint32_t area, double value)
-{
-    store_stock_area(context.states.stock, area, value);
-}
+// Simulation variables, by data definition.
+constexpr Row kDefinitions[] = {
+    real(definition_id(52, "AUTOPILOT AIRSPEED HOLD VAR:1"), &StockState::SPD_STOCK),
+    real(definition_id(53, "AUTOPILOT MACH HOLD VAR:1"), &StockState::MACH_STOCK),
+    real(definition_id(54, "AUTOPILOT HEADING LOCK DIR:3"), &StockState::HDG_STOCK),
+    whole(definition_id(55, "AUTOPILOT APPROACH HOLD"), &StockState::APPR_STOCK),
+    whole(definition_id(56, "AUTOPILOT GLIDESLOPE HOLD"), &StockState::GLI_STOCK),
+    real(definition_id(57, "AUTOPILOT ALTITUDE LOCK VAR:3"), &StockState::ALT_STOCK),
+    whole(definition_id(58, "AUTOPILOT ALTITUDE SLOT INDEX"), &StockState::ALTDOT_STOCK),
+    whole(definition_id(59, "AUTOPILOT SPEED SLOT INDEX"), &StockState::SPDDOT_STOCK),
+    whole(definition_id(60, "AUTOPILOT HEADING SLOT INDEX"), &StockState::HDGDOT_STOCK),
+    real(definition_id(61, "AUTOPILOT VERTICAL HOLD VAR:3"), &StockState::VS_STOCK),
+    whole(definition_id(62, "AUTOPILOT MANAGED SPEED IN MACH"), &StockState::ISINMACH_STOCK),
+    whole(definition_id(63, "AUTOPILOT THROTTLE ARM"), &StockState::ATHR_STOCK),
+    whole(definition_id(64, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1"), &StockState::FD_STOCK),
+    real(definition_id(67, "KOHLSMAN SETTING MB:1"), &StockState::STOCK_EFIS_BARO_HPA),
+    real(definition_id(68, "KOHLSMAN SETTING HG:1"), &StockState::STOCK_EFIS_BARO_HG),
+};
+
+// Values the simulator module publishes, by area.
+constexpr Row kAreas[] = {
+    whole(area_id(18, "Halcyonwerk-AP1def"), &StockState::AP1_STOCK),
+    whole(area_id(20, "Halcyonwerk-AP2def"), &StockState::AP2_STOCK),
+    whole(area_id(21, "Halcyonwerk-APdef"), &StockState::TRK_STOCK),
+    whole(area_id(22, "Halcyonwerk-INC"), &StockState::ALTINC_STOCK),
+    whole(area_id(23, "Halcyonwerk-SHOWSPD"), &StockState::SPDDASH_STOCK),
+    whole(area_id(24, "Halcyonwerk-SHOWHDG"), &StockState::HDGDASH_STOCK),
+    whole(area_id(25, "Halcyonwerk-VSSTATE"), &StockState::VSDASH_STOCK),
+    whole(area_id(37, "Halcyonwerk-LS"), &StockState::LS_STOCK),
+    real(area_id(83, "Brindlecove_FBW_EFIS_BAROMODE_OUT"), &StockState::STOCK_EFIS_BARO_STD),
+    real(area_id(84, "Brindlecove_FBW_EFIS_BAROSELECTOR_OUT"), &StockState::STOCK_EFIS_BARO_HGHPA),
+    whole(area_id(90, "Brindlecove_STOCK_EFIS_CSTR_OUT"), &StockState::STOCK_EFIS_CSTR),
+    whole(area_id(91, "Brindlecove_STOCK_EFIS_WPT_OUT"), &StockState::STOCK_EFIS_WPT),
+    whole(area_id(92, "Brindlecove_STOCK_EFIS_ARPT_OUT"), &StockState::STOCK_EFIS_ARPT),
+    whole(area_id(93, "Brindlecove_STOCK_EFIS_VORD_OUT"), &StockState::STOCK_EFIS_VORD),
+    whole(area_id(94, "Brindlecove_STOCK_EFIS_NDB_OUT"), &StockState::STOCK_EFIS_NDB),
+    whole(area_id(95, "Brindlecove_STOCK_EFIS_NDMODE_OUT"), &StockState::STOCK_EFIS_NDMODE),
+    whole(area_id(96, "Brindlecove_STOCK_EFIS_NDRANGE_OUT"), &StockState::STOCK_EFIS_NDRANGE),
+    whole(area_id(97, "Brindlecove_STOCK_EFIS_NAVAID_1_OUT"), &StockState::STOCK_EFIS_NAVAID_1),
+    whole(area_id(98, "Brindlecove_STOCK_EFIS_NAVAID_2_OUT"), &StockState::STOCK_EFIS_NAVAID_2),
+    whole(area_id(122, "Brindlecove_STOCK_ECAM_NAVAID_1_OUT"), &StockState::STOCK_ECAM_NAVAID_1),
+    whole(area_id(123, "Brindlecove_STOCK_ECAM_NAVAID_2_OUT"), &StockState::STOCK_ECAM_NAVAID_2),
+};
 
 constexpr Intake kStockIntake{
     .refresh = kStockRefresh,
     .probes = ProbeSet::All,
     .clock = true,
-    .variable = variable,
-    .area = area,
+    .variable = store_rows<&ProfileStates::stock, kDefinitions>,
+    .area = store_rows<&ProfileStates::stock, kAreas>,
     .event = event,
     .flight_loaded = flight_loaded,
 };

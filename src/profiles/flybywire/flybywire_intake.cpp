@@ -1,6 +1,5 @@
 #include <cstdint>
 
-#include "profiles/common/field_rows.h"
 #include "profiles/common/intake.h"
 #include "profiles/common/sim_session.h"
 #include "profiles/flybywire/flybywire_profile.h"
@@ -72,16 +71,6 @@ constexpr Row kAreas[] = {
     whole(area_id(176, "Brindlecove_FBW_380_NDFILTER_FO_OUT"), &FlybywireState::FBW_A380_NDFILTER_FO),
 };
 
-void variable(ProfileContext& context, std::uint32_t definition, float value)
-{
-    store_field<FlybywireState>(context.states.flybywire, kDefinitions, definition, value);
-}
-
-void area(ProfileContext& context, std::uint32_t area, double value)
-{
-    store_field<FlybywireState>(context.states.flybywire, kAreas, area, value);
-}
-
 // The events the profile transmits come back as notifications; only a
 // flight start means something here.
 void event(const SimMessage& message, ProfileContext& context)
@@ -96,8 +85,8 @@ constexpr Intake kFlybywireIntake{
     .refresh = kFlybywireRefresh,
     .probes = ProbeSet::FbwAndFenix,
     .clock = true,
-    .variable = variable,
-    .area = area,
+    .variable = store_rows<&ProfileStates::flybywire, kDefinitions>,
+    .area = store_rows<&ProfileStates::flybywire, kAreas>,
     .event = event,
 };
 
