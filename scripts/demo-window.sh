@@ -46,6 +46,9 @@ state=$start/Brindlecove\ MSFS\ 2024
 community=$work/Community
 mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community/Brindlecove_WASM_V2.0.3"
 printf '%s' "$(windows_path "$community")" >"$state/path.txt"
+if [[ $DEMO_AIRCRAFT == a32nx ]]; then
+    demo_install_a32nx
+fi
 cp "$DEMO_WINDOWS_BUILD/Skarveld.exe" "$DEMO_WINDOWS_BUILD/tools/simdouble/SimConnect.dll" "$work/bin/"
 
 if ! start_panel "$WINDOW_PORT" --efis attached; then
