@@ -14,22 +14,12 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/panel_mapping.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/screen.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program_run.sh"
 
-NATIVE_BUILD=${SKARVELD_NATIVE_BUILD:-$NATIVE_BUILD}
-WINDOWS_BUILD=${SKARVELD_WINDOWS_BUILD:-$WINDOWS_BUILD}
-EMU=$NATIVE_BUILD/tools/vellbox-emu/vellbox-emu
-EXE=$WINDOWS_BUILD/Skarveld.exe
-DLL=$WINDOWS_BUILD/tools/simdouble/SimConnect.dll
 ARTIFACTS=$SKARVELD_ROOT/build/artifacts
 PANEL_PORT=4
 
-for built in "$EMU" "$EXE" "$DLL"; do
-    if [[ ! -f $built ]]; then
-        echo "missing $built: build build/native and build/windows first" >&2
-        echo "FAIL window-builds"
-        exit 1
-    fi
-done
+require_builds window
 if [[ -z ${SKARVELD_MASKED_NAMESPACE:-} ]]; then
     ensure_display_tools
     ensure_packages xdotool=xdotool /usr/bin/convert=imagemagick
@@ -38,45 +28,25 @@ enter_masked_namespace window "${BASH_SOURCE[0]}" "$@"
 use_private_prefix wineprefix-window
 
 work=$(mktemp -d)
-app_pid=
 edition=
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    wineserver -k 2>/dev/null
-    stop_emulator
-    stop_screen
-    exec 7>&- 2>/dev/null
+    stop_program_run
     [[ -n $edition ]] && rm -rf "$edition"
-    unmap_ports
-    rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The program's start directory ships the module; the Community folder is
 # empty; the Steam edition's configuration names the package folder.
-start=$work/start
-state=$start/Brindlecove\ MSFS\ 2024
-community=$work/packages/Community
-mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community"
-cp "$EXE" "$DLL" "$work/bin/"
-echo '{"content": []}' >"$state/Brindlecove_WASM_V2.0.3/layout.json"
-echo '{"title": "Brindlecove module"}' >"$state/Brindlecove_WASM_V2.0.3/manifest.json"
-windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+prepare_start_directory
 roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming 2>/dev/null | grep -v /Public/ | head -n 1)
 edition=$roaming/Microsoft\ Flight\ Simulator\ 2024
 mkdir -p "$edition"
 printf 'Version 1\r\nInstalledPackagesPath "%s"\r\n' "$(windows_path "$work/packages")" >"$edition/UserCfg.opt"
 
 # The panel with its EFIS, taking typed inputs from descriptor 7.
-mkfifo "$work/panel-input"
-exec 7<>"$work/panel-input"
-panel_input=$work/panel-input
+open_panel_input
 start_panel "$PANEL_PORT" --efis attached || { echo "FAIL window-panel-mapped"; exit 1; }
 start_screen || { echo "FAIL window-screen"; exit 1; }
-
-launch() {
-    (cd "$start" && exec "$WINE" "$work/bin/Skarveld.exe") >>"$work/wine.txt" 2>&1 &
-}
 
 launch
 app_pid=$!
@@ -108,12 +78,10 @@ check window-module-lamp-lit wait_for 30 pixel_is green $module_lamp
 
 # The default aircraft's autopilot on the panel, then a heading knob turn
 # through the simulator and back.
-panel_shows() { grep -Eq "$1" <(tail -n 1 "$work/state.txt" 2>/dev/null); }
 check window-bridges-aircraft-to-panel wait_for 30 panel_shows 'SPD=250.* HDG=0?90 .*ALT=10000'
 echo '3,275;' >&7
 check window-bridges-knob-to-aircraft wait_for 20 panel_shows ' HDG=275 '
 # The hardware worker reports the panel's build date at its next period.
-log_has() { grep -q "$1" "$state/Brindlecove_log.txt" 2>/dev/null; }
 check window-build-date-logged wait_for 20 log_has 'Build date: 20241117'
 sleep 1
 take_screenshot "$ARTIFACTS/window-operating-page.png" "$X" "$Y"

@@ -1,0 +1,71 @@
+# Helpers of the Wine tests that run Skarveld.exe itself: the builds it
+# needs, its start directory with the module it ships, the panel's typed
+# input, the launch and the cleanup. Sourced after scripts/lib.sh,
+# panel_mapping.sh and screen.sh, not run; the caller sets $work.
+
+# require_builds NAME: sets $EMU, $EXE and $DLL (SKARVELD_NATIVE_BUILD and
+# SKARVELD_WINDOWS_BUILD choose other build trees); prints
+# "FAIL NAME-builds" and exits when one is missing.
+require_builds() {
+    local built
+    NATIVE_BUILD=${SKARVELD_NATIVE_BUILD:-$NATIVE_BUILD}
+    WINDOWS_BUILD=${SKARVELD_WINDOWS_BUILD:-$WINDOWS_BUILD}
+    EMU=$NATIVE_BUILD/tools/vellbox-emu/vellbox-emu
+    EXE=$WINDOWS_BUILD/Skarveld.exe
+    DLL=$WINDOWS_BUILD/tools/simdouble/SimConnect.dll
+    for built in "$EMU" "$EXE" "$DLL"; do
+        if [[ ! -f $built ]]; then
+            echo "missing $built: build build/native and build/windows first" >&2
+            echo "FAIL $1-builds"
+            exit 1
+        fi
+    done
+}
+
+# The Unix path as Wine's Z: drive names it.
+windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+
+# The program in $work/bin with the double as its SimConnect.dll; its start
+# directory $start, whose state folder $state ships the module; an empty
+# Community folder $community.
+prepare_start_directory() {
+    start=$work/start
+    state=$start/Brindlecove\ MSFS\ 2024
+    community=$work/packages/Community
+    mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community"
+    cp "$EXE" "$DLL" "$work/bin/"
+    echo '{"content": []}' >"$state/Brindlecove_WASM_V2.0.3/layout.json"
+    echo '{"title": "Brindlecove module"}' >"$state/Brindlecove_WASM_V2.0.3/manifest.json"
+}
+
+# Typed inputs for the panel go to descriptor 7; start_panel reads them.
+open_panel_input() {
+    mkfifo "$work/panel-input"
+    exec 7<>"$work/panel-input"
+    panel_input=$work/panel-input
+}
+
+# Starts Skarveld.exe from its start directory in the background ($! is
+# its PID); Wine's output goes to $work/wine.txt.
+launch() {
+    (cd "$start" && exec "$WINE" "$work/bin/Skarveld.exe") >>"$work/wine.txt" 2>&1 &
+}
+
+# The panel's last drawn line matches the extended regular expression.
+panel_shows() { grep -Eq "$1" <(tail -n 1 "$work/state.txt" 2>/dev/null); }
+
+# The program's log holds the text.
+log_has() { grep -q "$1" "$state/Brindlecove_log.txt" 2>/dev/null; }
+
+# Ends the program (when $app_pid is set), the prefix's Wine session, the
+# panel and the screen, and removes the port mapping and $work.
+app_pid=
+stop_program_run() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    wineserver -k 2>/dev/null
+    stop_emulator
+    stop_screen
+    exec 7>&- 2>/dev/null
+    unmap_ports
+    rm -rf "$work"
+}
