@@ -29,4 +29,11 @@ void dispatchRoutinefbw(const SimMessage& message, ProfileContext& context);
 // process_fbw.
 void fbw_display(ProfileContext& context);
 
+// The newer variant's pass, reaction, message handler and derivation
+// (process_fbw_EFIS_new, then process_fbw_new); its set-up is fbw_init.
+void loop_fbw_new(ProfileContext& context);
+void fbw_new_reaction(ProfileContext& context, int code);
+void dispatchRoutinefbw_new(const SimMessage& message, ProfileContext& context);
+void fbw_new_display(ProfileContext& context);
+
 }  // namespace skarveld

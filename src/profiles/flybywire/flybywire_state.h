@@ -60,11 +60,57 @@ struct FlybywireState {
     int FD2_FBW = 0;  // first officer
     float FBW_EFIS_BARO_HPA = 0.0f;
     float FBW_EFIS_BARO_HG = 0.0f;
-    // Per-side barometers of the development build.
+    // The development build's EFIS, one value per side: L captain, R first officer.
     float FBW_EFIS_L_BARO = 0.0f;  // captain barometer: hPa above 100, inHg otherwise
     float FBW_EFIS_R_BARO = 0.0f;  // first officer barometer, the same split
     int EFIS_L_BARO_FBW = 0;       // captain barometer, hPa times 16
     int EFIS_R_BARO_FBW = 0;       // first officer barometer, hPa times 16
+    int FBW_EFIS_L_BAROMODE = 0;   // 2 STD
+    int FBW_EFIS_R_BAROMODE = 0;
+    int FBW_EFIS_L_HGHPA = 0;  // 1 hPa, 2 inHg
+    int FBW_EFIS_R_HGHPA = 0;
+    int FBW_EFIS_L_LS = 0;
+    int FBW_EFIS_R_LS = 0;
+    int FBW_EFIS_L_FD = 0;
+    int FBW_EFIS_R_FD = 0;
+    int FBW_EFIS_L_CSTR = 0;
+    int FBW_EFIS_R_CSTR = 0;
+    int FBW_EFIS_L_VOR = 0;
+    int FBW_EFIS_R_VOR = 0;
+    int FBW_EFIS_L_WPT = 0;
+    int FBW_EFIS_R_WPT = 0;
+    int FBW_EFIS_L_NDB = 0;
+    int FBW_EFIS_R_NDB = 0;
+    int FBW_EFIS_L_ARPT = 0;
+    int FBW_EFIS_R_ARPT = 0;
+    int FBW_EFIS_L_NDMODE = 0;   // 0 to 4
+    int FBW_EFIS_R_NDMODE = 0;
+    int FBW_EFIS_L_NDRANGE = 0;  // 0 to 5
+    int FBW_EFIS_R_NDRANGE = 0;
+    int FBW_EFIS_L_NAVAID1 = 0;  // 0 to 2
+    int FBW_EFIS_R_NAVAID1 = 0;
+    int FBW_EFIS_L_NAVAID2 = 0;
+    int FBW_EFIS_R_NAVAID2 = 0;
+    // The development build's FCU.
+    float FBW_FCU_SPD = 0.0f;  // knots (100 up) or Mach as a fraction (below 1)
+    int FBW_FCU_SPD_DASH = 0;
+    int FBW_FCU_SPD_DOT = 0;
+    float FBW_FCU_HDG = 0.0f;  // degrees
+    int FBW_FCU_HDG_DASH = 0;
+    int FBW_FCU_HDG_DOT = 0;
+    float FBW_FCU_ALT = 0.0f;  // feet
+    int FBW_FCU_ALT_INC = 0;   // 1 1000-ft steps, 0 100-ft steps
+    int FBW_FCU_ALT_DOT = 0;
+    float FBW_FCU_VS = 0.0f;  // ft/min in HDG-V/S, degrees in TRK-FPA
+    int FBW_FCU_VS_DASH = 0;
+    int FBW_FCU_LOC = 0;
+    int FBW_FCU_EXPED = 0;
+    int FBW_FCU_APPR = 0;
+    int FBW_FCU_AP1 = 0;
+    int FBW_FCU_AP2 = 0;
+    int FBW_FCU_ATHR = 0;
+    int FBW_FCU_SPD_MACH = 0;
+    int FBW_FCU_HDG_TRK = 0;  // 1 TRK-FPA, 0 HDG-V/S
     // 1 while a synchronising event has been sent and the two sides still
     // differ, so that each disagreement sends one event.
     int FBW_FD_SYNC = 0;
