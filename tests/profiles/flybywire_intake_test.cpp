@@ -18,15 +18,20 @@ namespace {
 using Events = std::vector<RecordingSim::Event>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+using Dispatch = void (*)(const SimMessage&, ProfileContext&);
+
 struct FbwWorld : ProfileWorld {
+    explicit FbwWorld(Dispatch routine = dispatchRoutinefbw) : dispatch(routine) {}
     FlybywireState& fbw() { return states.flybywire; }
 
     void deliver(const Bytes& bytes)
     {
         SimMessage message;
         ASSERT_EQ(decode_sim_message(bytes.data(), bytes.size(), message), SimDecode::Ok);
-        dispatchRoutinefbw(message, context);
+        dispatch(message, context);
     }
+
+    Dispatch dispatch;
 };
 
 struct FieldCase {
@@ -193,6 +198,45 @@ TEST(FbwIntake, SimStartAfterQuitStartsOverAndEveryOneSetsUpAgain)
     EXPECT_EQ(w.id.aircraft, 2);
     EXPECT_EQ(w.flags.old_aircraft, kForceSetUp);
     EXPECT_EQ(w.display.old_output, kOutputSentinels);
+}
+
+// The development build's variant reads its own per-side areas besides the
+// older ones, and no FCU or EFIS simulation variable.
+TEST(FbwNewIntake, PerSideAreasAndNoSimulationVariables)
+{
+    FbwWorld w(dispatchRoutinefbw_new);
+    w.fbw().ALT_FBW = 5000.0f;
+    w.fbw().FBW_EFIS_R_WPT = 1;
+    w.deliver(client_data_message(197 + 100, 1.0));
+    w.deliver(client_data_message(180 + 100, 1013.25));
+    w.deliver(client_data_message(208 + 100, 0.78));
+    w.deliver(client_data_message(215 + 100, 1.0));
+    w.deliver(client_data_message(1 + 100, 250.0));
+    w.deliver(float_data_message(57, 57, 12000.0f));
+    w.deliver(float_data_message(64, 64, 1.0f));
+    w.deliver(float_data_message(66, 66, 43210.5f));
+    EXPECT_EQ(w.fbw().FBW_EFIS_R_NDB, 1);
+    EXPECT_EQ(w.fbw().FBW_EFIS_R_WPT, 1);
+    EXPECT_EQ(w.fbw().FBW_EFIS_L_BARO, 1013.25f);
+    EXPECT_EQ(w.fbw().FBW_FCU_SPD, 0.78f);
+    EXPECT_EQ(w.fbw().FBW_FCU_ALT_INC, 1);
+    EXPECT_EQ(w.fbw().SPD_FBW, 250.0f);
+    EXPECT_EQ(w.fbw().ALT_FBW, 5000.0f);
+    EXPECT_EQ(w.fbw().FD_FBW, 0);
+    EXPECT_EQ(w.encoder.clock.delta_time, 43210.5f);
+}
+
+TEST(FbwNewIntake, RefreshListAsksForTheDevelopmentBuildsAreas)
+{
+    Events list = {{499, 118}, {341, 46}, {342, 47}, {336, 44}, {277, 19}, {345, ping_request_word}};
+    for (std::uint32_t i = 0; i < 47; ++i) {
+        list.push_back({654 + i, static_cast<std::int32_t>(180 + i)});
+    }
+    FbwWorld w(dispatchRoutinefbw_new);
+    for (int frame = 1; frame <= 6; ++frame) {
+        w.deliver(client_data_message(119, 1.0));
+    }
+    EXPECT_EQ(w.sim.events, list);
 }
 
 }  // namespace

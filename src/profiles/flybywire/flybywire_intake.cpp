@@ -71,6 +71,67 @@ constexpr Row kAreas[] = {
     whole(area_id(176, "Brindlecove_FBW_380_NDFILTER_FO_OUT"), &FlybywireState::FBW_A380_NDFILTER_FO),
 };
 
+// The development build's own areas, which only the newer variant reads.
+constexpr Row kNewAreas[] = {
+    real(area_id(180, "Brindlecove_FBW_EFIS_L_BARO_OUT"), &FlybywireState::FBW_EFIS_L_BARO),
+    real(area_id(181, "Brindlecove_FBW_EFIS_R_BARO_OUT"), &FlybywireState::FBW_EFIS_R_BARO),
+    whole(area_id(182, "Brindlecove_FBW_EFIS_L_BAROMODE_OUT"), &FlybywireState::FBW_EFIS_L_BAROMODE),
+    whole(area_id(183, "Brindlecove_FBW_EFIS_R_BAROMODE_OUT"), &FlybywireState::FBW_EFIS_R_BAROMODE),
+    whole(area_id(184, "Brindlecove_FBW_EFIS_L_HGHPA_OUT"), &FlybywireState::FBW_EFIS_L_HGHPA),
+    whole(area_id(185, "Brindlecove_FBW_EFIS_R_HGHPA_OUT"), &FlybywireState::FBW_EFIS_R_HGHPA),
+    whole(area_id(186, "Brindlecove_FBW_EFIS_L_LS_OUT"), &FlybywireState::FBW_EFIS_L_LS),
+    whole(area_id(187, "Brindlecove_FBW_EFIS_R_LS_OUT"), &FlybywireState::FBW_EFIS_R_LS),
+    whole(area_id(188, "Brindlecove_FBW_EFIS_L_FD_OUT"), &FlybywireState::FBW_EFIS_L_FD),
+    whole(area_id(189, "Brindlecove_FBW_EFIS_R_FD_OUT"), &FlybywireState::FBW_EFIS_R_FD),
+    whole(area_id(190, "Brindlecove_FBW_EFIS_L_CSTR_OUT"), &FlybywireState::FBW_EFIS_L_CSTR),
+    whole(area_id(191, "Brindlecove_FBW_EFIS_R_CSTR_OUT"), &FlybywireState::FBW_EFIS_R_CSTR),
+    whole(area_id(192, "Brindlecove_FBW_EFIS_L_VOR_OUT"), &FlybywireState::FBW_EFIS_L_VOR),
+    whole(area_id(193, "Brindlecove_FBW_EFIS_R_VOR_OUT"), &FlybywireState::FBW_EFIS_R_VOR),
+    whole(area_id(194, "Brindlecove_FBW_EFIS_L_WPT_OUT"), &FlybywireState::FBW_EFIS_L_WPT),
+    whole(area_id(195, "Brindlecove_FBW_EFIS_R_WPT_OUT"), &FlybywireState::FBW_EFIS_R_WPT),
+    whole(area_id(196, "Brindlecove_FBW_EFIS_L_NDB_OUT"), &FlybywireState::FBW_EFIS_L_NDB),
+    whole(area_id(197, "Brindlecove_FBW_EFIS_R_NDB_OUT"), &FlybywireState::FBW_EFIS_R_NDB),
+    whole(area_id(198, "Brindlecove_FBW_EFIS_L_ARPT_OUT"), &FlybywireState::FBW_EFIS_L_ARPT),
+    whole(area_id(199, "Brindlecove_FBW_EFIS_R_ARPT_OUT"), &FlybywireState::FBW_EFIS_R_ARPT),
+    whole(area_id(200, "Brindlecove_FBW_EFIS_L_NDMODE_OUT"), &FlybywireState::FBW_EFIS_L_NDMODE),
+    whole(area_id(201, "Brindlecove_FBW_EFIS_R_NDMODE_OUT"), &FlybywireState::FBW_EFIS_R_NDMODE),
+    whole(area_id(202, "Brindlecove_FBW_EFIS_L_NDRANGE_OUT"), &FlybywireState::FBW_EFIS_L_NDRANGE),
+    whole(area_id(203, "Brindlecove_FBW_EFIS_R_NDRANGE_OUT"), &FlybywireState::FBW_EFIS_R_NDRANGE),
+    whole(area_id(204, "Brindlecove_FBW_EFIS_L_NAVAID1_OUT"), &FlybywireState::FBW_EFIS_L_NAVAID1),
+    whole(area_id(205, "Brindlecove_FBW_EFIS_R_NAVAID1_OUT"), &FlybywireState::FBW_EFIS_R_NAVAID1),
+    whole(area_id(206, "Brindlecove_FBW_EFIS_L_NAVAID2_OUT"), &FlybywireState::FBW_EFIS_L_NAVAID2),
+    whole(area_id(207, "Brindlecove_FBW_EFIS_R_NAVAID2_OUT"), &FlybywireState::FBW_EFIS_R_NAVAID2),
+    real(area_id(208, "Brindlecove_FBW_FCU_SPD_OUT"), &FlybywireState::FBW_FCU_SPD),
+    whole(area_id(209, "Brindlecove_FBW_FCU_SPD_DASH_OUT"), &FlybywireState::FBW_FCU_SPD_DASH),
+    whole(area_id(210, "Brindlecove_FBW_FCU_SPD_DOT_OUT"), &FlybywireState::FBW_FCU_SPD_DOT),
+    real(area_id(211, "Brindlecove_FBW_FCU_HDG_OUT"), &FlybywireState::FBW_FCU_HDG),
+    whole(area_id(212, "Brindlecove_FBW_FCU_HDG_DASH_OUT"), &FlybywireState::FBW_FCU_HDG_DASH),
+    whole(area_id(213, "Brindlecove_FBW_FCU_HDG_DOT_OUT"), &FlybywireState::FBW_FCU_HDG_DOT),
+    real(area_id(214, "Brindlecove_FBW_FCU_ALT_OUT"), &FlybywireState::FBW_FCU_ALT),
+    whole(area_id(215, "Brindlecove_FBW_FCU_ALT_INC_OUT"), &FlybywireState::FBW_FCU_ALT_INC),
+    whole(area_id(216, "Brindlecove_FBW_FCU_ALT_DOT_OUT"), &FlybywireState::FBW_FCU_ALT_DOT),
+    real(area_id(217, "Brindlecove_FBW_FCU_VS_OUT"), &FlybywireState::FBW_FCU_VS),
+    whole(area_id(218, "Brindlecove_FBW_FCU_VS_DASH_OUT"), &FlybywireState::FBW_FCU_VS_DASH),
+    whole(area_id(219, "Brindlecove_FBW_FCU_LOC_OUT"), &FlybywireState::FBW_FCU_LOC),
+    whole(area_id(220, "Brindlecove_FBW_FCU_EXPED_OUT"), &FlybywireState::FBW_FCU_EXPED),
+    whole(area_id(221, "Brindlecove_FBW_FCU_APPR_OUT"), &FlybywireState::FBW_FCU_APPR),
+    whole(area_id(222, "Brindlecove_FBW_FCU_AP1_OUT"), &FlybywireState::FBW_FCU_AP1),
+    whole(area_id(223, "Brindlecove_FBW_FCU_AP2_OUT"), &FlybywireState::FBW_FCU_AP2),
+    whole(area_id(224, "Brindlecove_FBW_FCU_ATHR_OUT"), &FlybywireState::FBW_FCU_ATHR),
+    whole(area_id(225, "Brindlecove_FBW_FCU_SPD_MACH_OUT"), &FlybywireState::FBW_FCU_SPD_MACH),
+    whole(area_id(226, "Brindlecove_FBW_FCU_HDG_TRK_OUT"), &FlybywireState::FBW_FCU_HDG_TRK),
+};
+
+// The newer variant reads every area of the older one too, but no
+// simulation variable of the FCU or EFIS.
+void store_new_area(ProfileContext& context, std::uint32_t area, double value)
+{
+    FlybywireState& fbw = context.states.flybywire;
+    if (!store_field<FlybywireState>(fbw, kNewAreas, area, value)) {
+        store_field<FlybywireState>(fbw, kAreas, area, value);
+    }
+}
+
 // The events the profile transmits come back as notifications; only a
 // flight start means something here.
 void event(const SimMessage& message, ProfileContext& context)
@@ -90,11 +151,24 @@ constexpr Intake kFlybywireIntake{
     .event = event,
 };
 
+constexpr Intake kFlybywireNewIntake{
+    .refresh = kFlybywireNewRefresh,
+    .probes = ProbeSet::FbwAndFenix,
+    .clock = true,
+    .area = store_new_area,
+    .event = event,
+};
+
 }  // namespace
 
 void dispatchRoutinefbw(const SimMessage& message, ProfileContext& context)
 {
     dispatch_intake(message, context, kFlybywireIntake);
+}
+
+void dispatchRoutinefbw_new(const SimMessage& message, ProfileContext& context)
+{
+    dispatch_intake(message, context, kFlybywireNewIntake);
 }
 
 }  // namespace skarveld
