@@ -41,35 +41,6 @@ bool shows_fcu(const PanelState& s, long heading)
            s.limits.speedlimitm == 100 && s.limits.baro_minhg == 2799 && s.limits.baro_maxhpa == 1084;
 }
 
-class FlybywireBridge : public BridgeWithPanel {
-protected:
-    // The Community folder holds the A32NX's build information; "stable"
-    // in its release line selects the older variant of the profile.
-    void community(const char* release)
-    {
-        folder.write("flybywire-aircraft-a320-neo/a32nx_build_info.json",
-                     std::string("{\n    \"pretty_release_name\": \"") + release + "\",\n");
-        rig.WASM_folder.set(folder.str());
-    }
-    // Transmissions of `event` with `data` the double recorded.
-    int transmitted(int event, int data)
-    {
-        const std::string call = "event=" + std::to_string(event) + " data=" + std::to_string(data) + " ";
-        return sim->inspect([&call](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
-            int count = 0;
-            for (const std::string_view line : recorder.lines()) {
-                count += line.starts_with("SimConnect_TransmitClientEvent") &&
-                                 line.find(call) != std::string_view::npos
-                             ? 1
-                             : 0;
-            }
-            return count;
-        });
-    }
-
-    TempDir folder;
-};
-
 TEST_F(FlybywireBridge, StableA32nxShowsItsFcuAndFollowsTheHeadingKnob)
 {
     community("v0.12.0 stable");
@@ -107,17 +78,6 @@ TEST_F(FlybywireBridge, EfisButtonsAndReportsFollowTheSideSetting)
     EXPECT_TRUE(eventually([&] { return transmitted(436, 1) == 1; }, kPatience));
     EXPECT_EQ(transmitted(530, 1), 0) << "the first officer's side is not driven";
     EXPECT_EQ(transmitted(436, 0), 0) << "the captain's ND mode already is 0";
-}
-
-// Without a stable build the A32NX needs the newer variant, which does not
-// drive the windows yet.
-TEST_F(FlybywireBridge, DevelopmentA32nxIsServedByTheNewerVariant)
-{
-    community("v0.13.0-dev");
-    start(kA32nx);
-    EXPECT_TRUE(rig.log_has("\nFBW/HEADWIND/Horizon SIM", kPatience)) << rig.log_text();
-    EXPECT_TRUE(panel_shows([](const PanelState& s) { return s.all_on && all_windows(s, false); }))
-        << emu::render_panel(panel.state());
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge_rig.h"
@@ -89,11 +91,65 @@ protected:
         return panel.wait_for([&](const PanelState& state, const emu::CommandLog&) { return condition(state); },
                               kPatience);
     }
+    // Whether the host sends the panel `command` ("A10100,"), waiting for it.
+    bool host_sent(const std::string& command)
+    {
+        return panel.wait_for(
+            [&](const PanelState&, const emu::CommandLog& log) {
+                return std::any_of(log.begin(), log.end(),
+                                   [&](const emu::CommandRecord& record) { return record.text == command; });
+            },
+            kPatience);
+    }
+    // Transmissions of `event` with `data` the double recorded.
+    int transmitted(int event, int data)
+    {
+        const std::string call = "event=" + std::to_string(event) + " data=" + std::to_string(data) + " ";
+        return sim->inspect([&call](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
+            int count = 0;
+            for (const std::string_view line : recorder.lines()) {
+                count += line.starts_with("SimConnect_TransmitClientEvent") &&
+                                 line.find(call) != std::string_view::npos
+                             ? 1
+                             : 0;
+            }
+            return count;
+        });
+    }
+    // What the double's module publishes in `area` now; not a number when
+    // it publishes nothing there.
+    double published(const std::string& area)
+    {
+        return sim->inspect([&area](simdouble::SimConnectDouble& sim_double, simdouble::Recorder&) {
+            const auto& values = sim_double.world().sim.module.values;
+            const auto found = values.find(area);
+            return found == values.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+        });
+    }
 
     TempDir ports;
     VirtualPanel panel;
     std::unique_ptr<InProcessDouble> sim;
     BridgeRig rig{true};
+};
+
+// A FlyByWire aircraft: the bridge's saved Community folder decides which
+// variant of the profile serves the A32NX.
+class FlybywireBridge : public BridgeWithPanel {
+protected:
+    // The Community folder holds the A32NX's build information with
+    // `release` as its release line ("stable" in it selects the older
+    // variant), or, when `release` is null, no build information at all.
+    void community(const char* release)
+    {
+        if (release != nullptr) {
+            folder.write("flybywire-aircraft-a320-neo/a32nx_build_info.json",
+                         std::string("{\n    \"pretty_release_name\": \"") + release + "\",\n");
+        }
+        rig.WASM_folder.set(folder.str());
+    }
+
+    TempDir folder;
 };
 
 }  // namespace skarveld::test

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "double_session.h"
 #include "sim/aircraft_identification.h"
@@ -100,7 +101,78 @@ constexpr Case kCases[] = {
     {"a380-fo-cstr", 641, 1, {Where::module, "Brindlecove_FBW_380_CSTR_FO_OUT", 0}, 1},
     {"a380-fo-arpt", 642, 0, {Where::module, "Brindlecove_FBW_380_ARPT_FO_OUT", 1}, 0},
     {"a380-fo-filter", 643, 2, {Where::module, "Brindlecove_FBW_380_NDFILTER_FO_OUT", 0}, 2},
+    // The A32NX development build's FCU, one area per value: the same set
+    // events and buttons move it, by its own mode flags.
+    {"dev-heading-set", 339, 275, {Where::module, "Brindlecove_FBW_FCU_HDG_OUT", 90}, 275},
+    {"dev-speed-set-knots", 338, 275, {Where::module, "Brindlecove_FBW_FCU_SPD_OUT", 250}, 275,
+     {Where::module, "Brindlecove_FBW_FCU_SPD_MACH_OUT", 0}},
+    {"dev-speed-set-mach", 338, 80, {Where::module, "Brindlecove_FBW_FCU_SPD_OUT", 0.78}, 0.80,
+     {Where::module, "Brindlecove_FBW_FCU_SPD_MACH_OUT", 1}},
+    {"dev-speed-ignores-simvar-mach", 338, 275, {Where::module, "Brindlecove_FBW_FCU_SPD_OUT", 250}, 275,
+     {Where::simvar, "AUTOPILOT MANAGED SPEED IN MACH", 1}},
+    {"dev-vs-set", 340, -1500, {Where::module, "Brindlecove_FBW_FCU_VS_OUT", 0}, -1500,
+     {Where::module, "Brindlecove_FBW_FCU_HDG_TRK_OUT", 0}},
+    {"dev-fpa-set", 340, -25, {Where::module, "Brindlecove_FBW_FCU_VS_OUT", 0}, -2.5,
+     {Where::module, "Brindlecove_FBW_FCU_HDG_TRK_OUT", 1}},
+    {"dev-altitude-set", 727, 10100, {Where::module, "Brindlecove_FBW_FCU_ALT_OUT", 10000}, 10100},
+    {"dev-altitude-set-leaves-simvar", 727, 10100, {Where::simvar, "AUTOPILOT ALTITUDE LOCK VAR:3", 10000}, 10000},
+    {"dev-increment-1000", 728, 1, {Where::module, "Brindlecove_FBW_FCU_ALT_INC_OUT", 0}, 1},
+    {"dev-increment-100", 728, 0, {Where::module, "Brindlecove_FBW_FCU_ALT_INC_OUT", 1}, 0},
+    {"dev-ap1-on", 211, 0, {Where::module, "Brindlecove_FBW_FCU_AP1_OUT", 0}, 1},
+    {"dev-ap2-off", 210, 0, {Where::module, "Brindlecove_FBW_FCU_AP2_OUT", 1}, 0},
+    {"dev-athr-on", 221, 0, {Where::module, "Brindlecove_FBW_FCU_ATHR_OUT", 0}, 1},
+    {"dev-exped-on", 224, 0, {Where::module, "Brindlecove_FBW_FCU_EXPED_OUT", 0}, 1},
+    {"dev-trk-fpa", 225, 0, {Where::module, "Brindlecove_FBW_FCU_HDG_TRK_OUT", 0}, 1},
+    // Its EFIS, per side: L the captain's, R the first officer's.
+    {"dev-captain-baro-set", 701, 16224, {Where::module, "Brindlecove_FBW_EFIS_L_BARO_OUT", 1013}, 1014},
+    {"dev-fo-baro-set", 702, 15984, {Where::module, "Brindlecove_FBW_EFIS_R_BARO_OUT", 1013}, 999},
+    {"dev-captain-baro-leaves-fo", 701, 16224, {Where::module, "Brindlecove_FBW_EFIS_R_BARO_OUT", 1013}, 1013},
+    {"dev-fo-baro-leaves-simvar", 702, 16224, {Where::simvar, "KOHLSMAN SETTING MB:1", 1013}, 1013},
+    {"dev-fo-baro-set-in-inhg", 702, 16213, {Where::module, "Brindlecove_FBW_EFIS_R_BARO_OUT", 29.92},
+     16213 / 16.0 / 33.86389, {Where::module, "Brindlecove_FBW_EFIS_R_HGHPA_OUT", 2}},
+    {"dev-captain-unit-hpa", 703, 0, {Where::module, "Brindlecove_FBW_EFIS_L_HGHPA_OUT", 2}, 1},
+    {"dev-fo-unit-inhg", 704, 1, {Where::module, "Brindlecove_FBW_EFIS_R_HGHPA_OUT", 1}, 2},
+    {"dev-captain-pull-std", 736, 0, {Where::module, "Brindlecove_FBW_EFIS_L_BAROMODE_OUT", 1}, 2},
+    {"dev-fo-pull-std", 738, 0, {Where::module, "Brindlecove_FBW_EFIS_R_BAROMODE_OUT", 1}, 2},
+    {"dev-captain-pull-leaves-fo", 736, 0, {Where::module, "Brindlecove_FBW_EFIS_R_BAROMODE_OUT", 1}, 1},
+    {"dev-captain-push-qnh", 737, 0, {Where::module, "Brindlecove_FBW_EFIS_L_BAROMODE_OUT", 2}, 1},
+    {"dev-fo-push-qnh", 739, 0, {Where::module, "Brindlecove_FBW_EFIS_R_BAROMODE_OUT", 2}, 1},
+    // Buttons come with data 0: a press toggles that side's lamp.
+    {"dev-captain-fd-off", 705, 0, {Where::module, "Brindlecove_FBW_EFIS_L_FD_OUT", 1}, 0},
+    {"dev-fo-fd-on", 706, 0, {Where::module, "Brindlecove_FBW_EFIS_R_FD_OUT", 0}, 1},
+    {"dev-captain-fd-leaves-fo", 705, 0, {Where::module, "Brindlecove_FBW_EFIS_R_FD_OUT", 1}, 1},
+    {"dev-captain-ls-on", 707, 0, {Where::module, "Brindlecove_FBW_EFIS_L_LS_OUT", 0}, 1},
+    {"dev-fo-ls-off", 708, 0, {Where::module, "Brindlecove_FBW_EFIS_R_LS_OUT", 1}, 0},
+    {"dev-captain-cstr", 709, 0, {Where::module, "Brindlecove_FBW_EFIS_L_CSTR_OUT", 0}, 1},
+    {"dev-fo-cstr", 710, 0, {Where::module, "Brindlecove_FBW_EFIS_R_CSTR_OUT", 0}, 1},
+    {"dev-captain-wpt", 711, 0, {Where::module, "Brindlecove_FBW_EFIS_L_WPT_OUT", 0}, 1},
+    {"dev-fo-wpt", 712, 0, {Where::module, "Brindlecove_FBW_EFIS_R_WPT_OUT", 1}, 0},
+    {"dev-captain-vord", 713, 0, {Where::module, "Brindlecove_FBW_EFIS_L_VOR_OUT", 0}, 1},
+    {"dev-fo-vord", 714, 0, {Where::module, "Brindlecove_FBW_EFIS_R_VOR_OUT", 0}, 1},
+    {"dev-captain-ndb", 715, 0, {Where::module, "Brindlecove_FBW_EFIS_L_NDB_OUT", 0}, 1},
+    {"dev-fo-ndb", 716, 0, {Where::module, "Brindlecove_FBW_EFIS_R_NDB_OUT", 0}, 1},
+    {"dev-fo-ndb-leaves-fo-wpt", 716, 0, {Where::module, "Brindlecove_FBW_EFIS_R_WPT_OUT", 1}, 1},
+    {"dev-captain-arpt", 717, 0, {Where::module, "Brindlecove_FBW_EFIS_L_ARPT_OUT", 1}, 0},
+    {"dev-fo-arpt", 718, 0, {Where::module, "Brindlecove_FBW_EFIS_R_ARPT_OUT", 0}, 1},
+    // Selectors: the data word is the new position.
+    {"dev-captain-nd-mode", 719, 4, {Where::module, "Brindlecove_FBW_EFIS_L_NDMODE_OUT", 3}, 4},
+    {"dev-fo-nd-mode", 720, 0, {Where::module, "Brindlecove_FBW_EFIS_R_NDMODE_OUT", 3}, 0},
+    {"dev-fo-nd-mode-leaves-captain", 720, 0, {Where::module, "Brindlecove_FBW_EFIS_L_NDMODE_OUT", 3}, 3},
+    {"dev-captain-nd-range", 721, 5, {Where::module, "Brindlecove_FBW_EFIS_L_NDRANGE_OUT", 2}, 5},
+    {"dev-fo-nd-range", 722, 0, {Where::module, "Brindlecove_FBW_EFIS_R_NDRANGE_OUT", 2}, 0},
+    {"dev-captain-navaid-1", 723, 2, {Where::module, "Brindlecove_FBW_EFIS_L_NAVAID1_OUT", 1}, 2},
+    {"dev-fo-navaid-1", 724, 0, {Where::module, "Brindlecove_FBW_EFIS_R_NAVAID1_OUT", 1}, 0},
+    {"dev-captain-navaid-2", 725, 0, {Where::module, "Brindlecove_FBW_EFIS_L_NAVAID2_OUT", 1}, 0},
+    {"dev-fo-navaid-2", 726, 2, {Where::module, "Brindlecove_FBW_EFIS_R_NAVAID2_OUT", 1}, 2},
+    // The older build's captain events leave the development build's areas.
+    {"older-filter-leaves-dev-cstr", 435, 1, {Where::module, "Brindlecove_FBW_EFIS_L_CSTR_OUT", 0}, 0},
+    {"older-baro-leaves-dev-baro", 444, 16224, {Where::module, "Brindlecove_FBW_EFIS_L_BARO_OUT", 1013}, 1013},
     // Without the module its values stay; the simulator's own A/THR still arms.
+    {"dev-baro-set-needs-module", 701, 16224, {Where::module, "Brindlecove_FBW_EFIS_L_BARO_OUT", 1013}, 1013, {},
+     false},
+    {"dev-altitude-set-needs-module", 727, 10100, {Where::module, "Brindlecove_FBW_FCU_ALT_OUT", 10000}, 10000, {},
+     false},
+    {"dev-athr-lamp-needs-module", 221, 0, {Where::module, "Brindlecove_FBW_FCU_ATHR_OUT", 0}, 0, {}, false},
     {"heading-set-needs-module", 339, 275, {Where::module, "Halcyonwerk-HDG", 90}, 90, {}, false},
     {"athr-lamp-needs-module", 221, 0, {Where::module, "Halcyonwerk-THR", 0}, 0, {}, false},
     {"athr-arms-without-module", 221, 0, {Where::simvar, "AUTOPILOT THROTTLE ARM", 0}, 1, {}, false},
@@ -121,7 +193,19 @@ TEST(FlyByWireCockpit, BridgeEventsMoveWhatTheModulePublishes)
     }
 }
 
-// LOC and APPR are exclusive modes: each button clears the other's lamp.
+// LOC and APPR are exclusive modes: each button clears the other's lamp,
+// in both builds' areas.
+struct ApproachLamps {
+    const char* build;
+    const char* loc;
+    const char* appr;
+};
+
+constexpr ApproachLamps kApproachLamps[] = {
+    {"older", "Halcyonwerk-LOC", "Halcyonwerk-APPR"},
+    {"development", "Brindlecove_FBW_FCU_LOC_OUT", "Brindlecove_FBW_FCU_APPR_OUT"},
+};
+
 struct ApproachCase {
     const char* id;
     double loc;
@@ -141,14 +225,16 @@ constexpr ApproachCase kApproachCases[] = {
 
 TEST(FlyByWireCockpit, LocalizerAndApproachExcludeEachOther)
 {
-    for (const ApproachCase& c : kApproachCases) {
-        SimVars vars = default_aircraft();
-        ModuleState module = default_module();
-        module.values["Halcyonwerk-LOC"] = c.loc;
-        module.values["Halcyonwerk-APPR"] = c.appr;
-        apply_event(bridge_event(c.event), 0, vars, module);
-        EXPECT_EQ(module.values["Halcyonwerk-LOC"], c.expected_loc) << c.id;
-        EXPECT_EQ(module.values["Halcyonwerk-APPR"], c.expected_appr) << c.id;
+    for (const ApproachLamps& lamps : kApproachLamps) {
+        for (const ApproachCase& c : kApproachCases) {
+            SimVars vars = default_aircraft();
+            ModuleState module = default_module();
+            module.values[lamps.loc] = c.loc;
+            module.values[lamps.appr] = c.appr;
+            apply_event(bridge_event(c.event), 0, vars, module);
+            EXPECT_EQ(module.values[lamps.loc], c.expected_loc) << lamps.build << " " << c.id;
+            EXPECT_EQ(module.values[lamps.appr], c.expected_appr) << lamps.build << " " << c.id;
+        }
     }
 }
 
@@ -170,6 +256,7 @@ struct ScenarioCase {
 
 constexpr ScenarioCase kScenarioCases[] = {
     {"flybywire_a320_stable.txt", 1, 0},
+    {"flybywire_a320_dev.txt", 1, 0},
     {"flybywire_a380.txt", 0, 1},
     {"flybywire_other.txt", 0, 0},
     {"demo_a32nx.txt", 1, 0},
@@ -193,67 +280,82 @@ TEST(FlyByWireScenarios, IdentifiedAsTheirAircraftWithLightsOn)
     }
 }
 
-// The bridge's way round: it sets the heading with one event and reads it
-// back with the refresh request of its area.
-class FlyByWireRefresh : public ::testing::Test {
-protected:
-    static constexpr sc::DWORD kHeadingArea = 2;
-    static constexpr sc::DWORD kHeadingSet = 339;
-    static constexpr sc::DWORD kHeadingRefresh = 267;
+// The bridge's way round: it sets a value with one event and reads it back
+// with the refresh request of its area, whose data word is the area id.
+struct RefreshCase {
+    const char* id;
+    const char* scenario;
+    const char* area;
+    sc::DWORD area_id;
+    sc::DWORD set_event;
+    sc::DWORD data;
+    sc::DWORD refresh_event;
+    double before;  // the scenario's value
+    double after;
+};
 
-    void SetUp() override
-    {
+constexpr RefreshCase kRefreshCases[] = {
+    {"older-heading", "flybywire_a320_stable.txt", "Halcyonwerk-HDG", 2, 339, 275, 267, 90, 275},
+    {"dev-heading", "flybywire_a320_dev.txt", "Brindlecove_FBW_FCU_HDG_OUT", 211, 339, 275, 685, 90, 275},
+    {"dev-altitude", "flybywire_a320_dev.txt", "Brindlecove_FBW_FCU_ALT_OUT", 214, 727, 10100, 688, 10000, 10100},
+    {"dev-captain-baro", "flybywire_a320_dev.txt", "Brindlecove_FBW_EFIS_L_BARO_OUT", 180, 701, 16224, 654, 1013,
+     1014},
+    {"dev-fo-baro", "flybywire_a320_dev.txt", "Brindlecove_FBW_EFIS_R_BARO_OUT", 181, 702, 15984, 655, 1013, 999},
+};
+
+void transmit(test::Session& s, sc::DWORD event, sc::DWORD data)
+{
+    ASSERT_EQ(s.sim->TransmitClientEvent(s.handle, 0, event, data, sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
+                                         sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY),
+              sc::kResultOk);
+}
+
+// The values of `area` the last dispatch delivered, in order.
+std::vector<double> delivered(const test::Session& s, sc::DWORD area)
+{
+    std::vector<double> values;
+    for (const auto& message : s.received) {
+        sc::SIMCONNECT_RECV_CLIENT_DATA header{};
+        std::memcpy(&header, message.data(), sizeof header);
+        if (header.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA && header.dwRequestID == area + 100) {
+            double value = 0;
+            std::memcpy(&value, message.data() + sc::kObjectDataOffset, sizeof value);
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+TEST(FlyByWireRefresh, SetValueIsPublishedOnTheNextRefresh)
+{
+    for (const RefreshCase& c : kRefreshCases) {
+        SCOPED_TRACE(c.id);
+        test::Session s{scenario_text(c.scenario)};
         ASSERT_EQ(s.open(), sc::kResultOk);
         SimConnectDouble& sim = *s.sim;
-        ASSERT_EQ(sim.MapClientDataNameToID(s.handle, "Halcyonwerk-HDG", kHeadingArea), sc::kResultOk);
-        ASSERT_EQ(sim.AddToClientDataDefinition(s.handle, kHeadingArea - 1, sc::SIMCONNECT_CLIENTDATAOFFSET_AUTO, 8, 0,
+        const sc::DWORD definition = c.area_id;
+        ASSERT_EQ(sim.MapClientDataNameToID(s.handle, c.area, c.area_id), sc::kResultOk);
+        ASSERT_EQ(sim.AddToClientDataDefinition(s.handle, definition, sc::SIMCONNECT_CLIENTDATAOFFSET_AUTO, 8, 0,
                                                 sc::SIMCONNECT_UNUSED),
                   sc::kResultOk);
-        ASSERT_EQ(sim.RequestClientData(s.handle, kHeadingArea, kHeadingArea + 100, kHeadingArea - 1,
+        ASSERT_EQ(sim.RequestClientData(s.handle, c.area_id, c.area_id + 100, definition,
                                         sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET, 0, 0, 0, 0),
                   sc::kResultOk);
-        for (sc::DWORD event : {kHeadingSet, kHeadingRefresh}) {
+        for (sc::DWORD event : {c.set_event, c.refresh_event}) {
             ASSERT_EQ(sim.MapClientEventToSimEvent(s.handle, event, std::string(bridge_event(event)).c_str()),
                       sc::kResultOk);
         }
+
+        // Asked before the set: the scenario's value; asked after: the new one.
+        transmit(s, c.refresh_event, c.area_id);
+        transmit(s, c.set_event, c.data);
+        ASSERT_EQ(s.dispatch(), sc::kResultOk);
+        EXPECT_EQ(delivered(s, c.area_id), std::vector<double>{c.before});
+
+        transmit(s, c.refresh_event, c.area_id);
+        ASSERT_EQ(s.dispatch(), sc::kResultOk);
+        EXPECT_EQ(delivered(s, c.area_id), std::vector<double>{c.after});
     }
-
-    void transmit(sc::DWORD event, sc::DWORD data)
-    {
-        ASSERT_EQ(s.sim->TransmitClientEvent(s.handle, 0, event, data, sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
-                                             sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY),
-                  sc::kResultOk);
-    }
-
-    // The heading values the last dispatch delivered, in order.
-    std::vector<double> headings() const
-    {
-        std::vector<double> values;
-        for (const auto& message : s.received) {
-            sc::SIMCONNECT_RECV_CLIENT_DATA header{};
-            std::memcpy(&header, message.data(), sizeof header);
-            if (header.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA && header.dwRequestID == kHeadingArea + 100) {
-                double value = 0;
-                std::memcpy(&value, message.data() + sc::kObjectDataOffset, sizeof value);
-                values.push_back(value);
-            }
-        }
-        return values;
-    }
-
-    test::Session s{scenario_text("flybywire_a320_stable.txt")};
-};
-
-TEST_F(FlyByWireRefresh, SetHeadingIsPublishedOnTheNextRefresh)
-{
-    transmit(kHeadingRefresh, kHeadingArea);
-    transmit(kHeadingSet, 275);
-    ASSERT_EQ(s.dispatch(), sc::kResultOk);
-    EXPECT_EQ(headings(), std::vector<double>{90});
-
-    transmit(kHeadingRefresh, kHeadingArea);
-    ASSERT_EQ(s.dispatch(), sc::kResultOk);
-    EXPECT_EQ(headings(), std::vector<double>{275});
 }
 
 }  // namespace

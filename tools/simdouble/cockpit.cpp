@@ -37,6 +37,7 @@ struct Reaction {
     double low = 0;
     double high = 0;
     Condition when = {};
+    double offset = 0;  // from_data: added after scaling, for words coded from 0
 };
 
 constexpr std::string_view kHeading = "AUTOPILOT HEADING LOCK DIR:3";
@@ -52,6 +53,21 @@ constexpr Condition kInKnots{Store::simvar, kMachMode, 0};
 constexpr Condition kInMach{Store::simvar, kMachMode, 1};
 constexpr Condition kInHdgVs{Store::module, kTrackMode, 0};
 constexpr Condition kInTrkFpa{Store::module, kTrackMode, 1};
+// The A32NX development build's FCU: one area per value.
+constexpr std::string_view kFcuMachMode = "Brindlecove_FBW_FCU_SPD_MACH_OUT";
+constexpr std::string_view kFcuTrackMode = "Brindlecove_FBW_FCU_HDG_TRK_OUT";
+constexpr Condition kFcuInKnots{Store::module, kFcuMachMode, 0};
+constexpr Condition kFcuInMach{Store::module, kFcuMachMode, 1};
+constexpr Condition kFcuInHdgVs{Store::module, kFcuTrackMode, 0};
+constexpr Condition kFcuInTrkFpa{Store::module, kFcuTrackMode, 1};
+// Its barometer unit areas: 1 hPa, 2 inHg; their set events send 0 for hPa
+// and 1 for inHg.
+constexpr double kUnitAreaFromWord = 1;
+constexpr double kInHgUnit = 2;
+constexpr double kStandardPressure = 2;
+constexpr double kQnh = 1;
+constexpr Condition kLeftInInHg{Store::module, "Brindlecove_FBW_EFIS_L_HGHPA_OUT", kInHgUnit};
+constexpr Condition kRightInInHg{Store::module, "Brindlecove_FBW_EFIS_R_HGHPA_OUT", kInHgUnit};
 // One hectopascal in inches of mercury, and the module's baro word: hPa x 16.
 constexpr double kHpaPerInHg = 33.86389;
 constexpr double kBaroWordPerHpa = 16;
@@ -165,6 +181,97 @@ constexpr Reaction kReactions[] = {
      "Brindlecove_FBW_ECAM_NAVAID_1_OUT", 1},
     {"Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_2", Effect::from_data, Store::module,
      "Brindlecove_FBW_ECAM_NAVAID_2_OUT", 1},
+    // The A32NX development build publishes its FCU once more, one area per
+    // value, from the same cockpit: the set events and buttons move both.
+    {"Halcyonwerk-lvar_access_fbw.SPDDEC", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_SPD_OUT", 1, 0, 0,
+     kFcuInKnots},
+    {"Halcyonwerk-lvar_access_fbw.SPDDEC", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_SPD_OUT", 0.01, 0, 0,
+     kFcuInMach},
+    {"Halcyonwerk-lvar_access_fbw.HDGDEC", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_HDG_OUT", 1},
+    // One V/S window: ft/min, or the angle in degrees in TRK-FPA.
+    {"Halcyonwerk-lvar_access_fbw.VSDEC", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_VS_OUT", 1, 0, 0,
+     kFcuInHdgVs},
+    {"Halcyonwerk-lvar_access_fbw.VSDEC", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_VS_OUT", 0.1, 0, 0,
+     kFcuInTrkFpa},
+    {"Brindlecove-lvar_access.EVENT_FBW_FCU_ALT_SET", Effect::from_data, Store::module, "Brindlecove_FBW_FCU_ALT_OUT",
+     1},
+    // 0: steps of 100 ft, 1: steps of 1000 ft.
+    {"Brindlecove-lvar_access.EVENT_FBW_FCU_ALT_INC_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_FCU_ALT_INC_OUT", 1},
+    {"Halcyonwerk-lvar_access_fbw.AP1", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_AP1_OUT"},
+    {"Halcyonwerk-lvar_access_fbw.ap2", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_AP2_OUT"},
+    {"AUTO_THROTTLE_ARM", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_ATHR_OUT"},
+    {"Halcyonwerk-lvar_access_fbw.LOC", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_LOC_OUT"},
+    {"Halcyonwerk-lvar_access_fbw.LOC", Effect::set, Store::module, "Brindlecove_FBW_FCU_APPR_OUT", 0},
+    {"Halcyonwerk-lvar_access_fbw.APPROACH", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_APPR_OUT"},
+    {"Halcyonwerk-lvar_access_fbw.APPROACH", Effect::set, Store::module, "Brindlecove_FBW_FCU_LOC_OUT", 0},
+    {"Halcyonwerk-lvar_access_fbw.EXPED", Effect::toggle, Store::module, "Brindlecove_FBW_FCU_EXPED_OUT"},
+    {"Halcyonwerk-lvar_access_fbw.trk", Effect::toggle, Store::module, kFcuTrackMode},
+    // Its EFIS, L the captain's and R the first officer's. The barometer
+    // word is hPa x 16; a side set to inHg publishes inHg.
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_BARO_OUT", 1 / kBaroWordPerHpa},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_BARO_OUT", 1 / kBaroWordPerHpa / kHpaPerInHg, 0, 0, kLeftInInHg},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_BARO_OUT", 1 / kBaroWordPerHpa},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_BARO_OUT", 1 / kBaroWordPerHpa / kHpaPerInHg, 0, 0, kRightInInHg},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_HGHPA_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_HGHPA_OUT", 1, 0, 0, {}, kUnitAreaFromWord},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_HGHPA_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_HGHPA_OUT", 1, 0, 0, {}, kUnitAreaFromWord},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_PULL", Effect::set, Store::module,
+     "Brindlecove_FBW_EFIS_L_BAROMODE_OUT", kStandardPressure},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_PULL", Effect::set, Store::module,
+     "Brindlecove_FBW_EFIS_R_BAROMODE_OUT", kStandardPressure},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_PUSH", Effect::set, Store::module,
+     "Brindlecove_FBW_EFIS_L_BAROMODE_OUT", kQnh},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_PUSH", Effect::set, Store::module,
+     "Brindlecove_FBW_EFIS_R_BAROMODE_OUT", kQnh},
+    // The bridge sends these buttons' presses with data 0: each press
+    // toggles that side's lamp.
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_FD_SET", Effect::toggle, Store::module, "Brindlecove_FBW_EFIS_L_FD_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_FD_SET", Effect::toggle, Store::module, "Brindlecove_FBW_EFIS_R_FD_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_LS_SET", Effect::toggle, Store::module, "Brindlecove_FBW_EFIS_L_LS_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_LS_SET", Effect::toggle, Store::module, "Brindlecove_FBW_EFIS_R_LS_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_CSTR_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_L_CSTR_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_CSTR_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_R_CSTR_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_WPT_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_L_WPT_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_WPT_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_R_WPT_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_VORD_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_L_VOR_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_VORD_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_R_VOR_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NDB_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_L_NDB_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NDB_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_R_NDB_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_ARPT_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_L_ARPT_OUT"},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_ARPT_SET", Effect::toggle, Store::module,
+     "Brindlecove_FBW_EFIS_R_ARPT_OUT"},
+    // The selectors: the data word is the new position.
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NDMODE_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_NDMODE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NDMODE_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_NDMODE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_RANGE_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_NDRANGE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_RANGE_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_NDRANGE_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID1_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_NAVAID1_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID1_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_NAVAID1_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID2_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_L_NAVAID2_OUT", 1},
+    {"Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID2_SET", Effect::from_data, Store::module,
+     "Brindlecove_FBW_EFIS_R_NAVAID2_OUT", 1},
     // The A380's own switches: the bridge sends the position it wants.
     {"Brindlecove-lvar_access.EVENT_FBW_VV1", Effect::from_data, Store::module, "Brindlecove_FBW_VV1_OUT", 1},
     {"Brindlecove-lvar_access.EVENT_FBW_VV2", Effect::from_data, Store::module, "Brindlecove_FBW_VV2_OUT", 1},
@@ -241,7 +348,7 @@ void apply_row(const Reaction& row, sc::DWORD data, SimVars& vars, ModuleState& 
         value = row.amount;
         break;
     case Effect::from_data:
-        value = static_cast<std::int32_t>(data) * row.amount;
+        value = static_cast<std::int32_t>(data) * row.amount + row.offset;
         break;
     case Effect::add:
         value = std::clamp(value + row.amount, row.low, row.high);

@@ -23,9 +23,13 @@ void altitude_knob(ProfileContext& context, int code, int increment)
     }
     // Older firmware reports only the turn: step from what the panel shows.
     float& shown = context.side.STOCK_ALT_UPDATE;
-    const float step_size = increment == 1000 ? 1000.0f : 100.0f;
-    shown = stepped(shown, step_size, code, kLowestAltitude, kHighestAltitude);
+    shown = stepped_altitude(shown, code, increment == 1000);
     context.sim.set_float(kAltitudeDefinition, shown);
+}
+
+float stepped_altitude(float from, int code, bool thousands)
+{
+    return stepped(from, thousands ? 1000.0f : 100.0f, code, kLowestAltitude, kHighestAltitude);
 }
 
 void resend_vertical_windows(ProfileContext& context)

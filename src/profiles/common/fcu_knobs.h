@@ -10,6 +10,10 @@ namespace skarveld {
 // when `increment` is 1000 and by 100 otherwise, within 100 to 49000 feet.
 void altitude_knob(ProfileContext& context, int code, int increment);
 
+// One turn of the altitude knob from `from`: 1000 feet when `thousands`,
+// else 100, within 100 to 49000 feet.
+float stepped_altitude(float from, int code, bool thousands);
+
 // After a push or pull of the V/S knob the encoder sends the vertical speed
 // and flight path angle windows again at once.
 void resend_vertical_windows(ProfileContext& context);

@@ -6,7 +6,9 @@ namespace {
 constexpr int kCaptainOnly = 1;
 constexpr int kFirstOfficerOnly = 2;
 
-void send(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim, SideOrder order)
+}  // namespace
+
+void send_to(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim, SideOrder order)
 {
     if (order == SideOrder::CaptainFirst && to.captain) {
         sim.transmit(events.captain, data);
@@ -19,8 +21,6 @@ void send(const SideSend& to, const SideEvents& events, std::int32_t data, SimSi
     }
 }
 
-}  // namespace
-
 SideSend sides_of(const PanelOptions& options)
 {
     const int sides = options.efis_c_status.load();
@@ -30,7 +30,7 @@ SideSend sides_of(const PanelOptions& options)
 void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim,
                    SideOrder order)
 {
-    send(sides_of(options), events, data, sim, order);
+    send_to(sides_of(options), events, data, sim, order);
 }
 
 void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,
@@ -39,7 +39,7 @@ void report_to_sides(const PanelOptions& options, const SideEvents& events, cons
     SideSend to = sides_of(options);
     to.first_officer = to.first_officer && now.first_officer != position;
     to.captain = to.captain && now.captain != position;
-    send(to, events, position, sim, order);
+    send_to(to, events, position, sim, order);
 }
 
 void transmit_all(std::span<const std::uint32_t> events, SimSink& sim)

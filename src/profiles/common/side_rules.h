@@ -37,6 +37,11 @@ SideSend sides_of(const PanelOptions& options);
 void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim,
                    SideOrder order = SideOrder::FirstOfficerFirst);
 
+// The events of the sides `to` chooses, by default the first officer's first;
+// for rules that choose the sides otherwise.
+void send_to(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim,
+             SideOrder order = SideOrder::FirstOfficerFirst);
+
 // Report rule: as the side rule, but a side gets its event only when its
 // current value differs from the reported `position`.
 void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,

@@ -4,17 +4,13 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "profiles/flybywire/flybywire_display_steps.h"
 #include "profiles/flybywire/flybywire_profile.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
 namespace {
-
-int lit(bool on)
-{
-    return on ? 1 : 0;
-}
 
 // EFIS lamps.
 
@@ -65,11 +61,9 @@ void apply_filter(const FilterCoding& coding, int filter, EfisSlots& output_EFIS
         return;
     }
     for (int slot = coding.first; slot <= coding.last; ++slot) {
-        output_EFIS[slot] = lit(slot == row->lamp);
+        output_EFIS[slot] = fbw_lit(slot == row->lamp);
     }
 }
-
-enum Side : int { kCaptain, kFirstOfficer };
 
 // The values that feed one side's lamps, captain first.
 struct EfisSide {
@@ -113,19 +107,33 @@ void a32x_lamps(const FlybywireState& fbw, const EfisSide& side, const FilterCod
     apply_filter(coding, fbw.*side.filter, output_EFIS);
 }
 
-// FCU windows.
+// FCU.
 
 constexpr float kDashedSpeed = -1.0f;
-constexpr float kVsShownLimit = 9900.0f;  // ft/min; beyond it the window keeps its value
-constexpr double kFpaShownLimit = 9.9;    // degrees, compared in double precision
 
-// The module reports knots from 100 up and Mach as a fraction below 1.
-void speed_slots(float spd, int isinmach, OutputSlots& output)
+constexpr FbwFcuFields kFcuFields{
+    .spd = &FlybywireState::SPD_FBW,
+    .hdg = &FlybywireState::HDG_FBW,
+    .alt = &FlybywireState::ALT_FBW,
+    .vs = &FlybywireState::VS_FBW,
+    .fpa = &FlybywireState::FPA_FBW,
+    .spddash = &FlybywireState::SPDDASH_FBW,
+    .hdgdash = &FlybywireState::HDGDASH_FBW,
+    .vsdash = &FlybywireState::VSDASH_FBW,
+    .spddot = &FlybywireState::SPDDOT_FBW,
+    .hdgdot = &FlybywireState::HDGDOT_FBW,
+    .altdot = &FlybywireState::ALTDOT_FBW,
+    .ap1 = &FlybywireState::AP1_FBW,
+    .ap2 = &FlybywireState::AP2_FBW,
+    .appr = &FlybywireState::APPR_FBW,
+    .loc = &FlybywireState::LOC_FBW,
+    .athr = &FlybywireState::ATHR_FBW,
+};
+
+// The Mach flag and the speed arrive apart: the unit changes only once the
+// value agrees with it, so a knots value is never shown as Mach.
+void is_mach_once_agreeing(float spd, int isinmach, OutputSlots& output)
 {
-    output[out_slot::speed] = spd >= 100.0f && spd < 1000.0f ? round_to_int(spd) : 0;
-    output[out_slot::mach] = spd >= 0.0f && spd < 1.0f ? round_to_int(spd * 100.0f) : 0;
-    // The Mach flag and the speed arrive apart: the unit changes only once the
-    // value agrees with it, so a knots value is never shown as Mach.
     if (isinmach == 0 && (spd >= 100.0f || spd == kDashedSpeed)) {
         output[out_slot::is_mach] = 0;
     } else if (isinmach != 0 && spd < 1.0f) {
@@ -133,31 +141,12 @@ void speed_slots(float spd, int isinmach, OutputSlots& output)
     }
 }
 
-void vertical_slots(float vs, float fpa, OutputSlots& output)
+// The A380's FCU shows no managed dots.
+void no_managed_dots(OutputSlots& output)
 {
-    if (vs >= -kVsShownLimit && vs <= kVsShownLimit) {
-        output[out_slot::vertical_speed] = round_to_int(vs);
-    }
-    const double angle = fpa;
-    if (angle >= -kFpaShownLimit && angle <= kFpaShownLimit) {
-        output[out_slot::fpa] = round_to_int(fpa * 1000.0f);
-    }
-}
-
-void managed_dots(const FlybywireState& fbw, const FbwAircraft& aircraft, OutputSlots& output)
-{
-    // The A380's FCU shows no managed dots.
-    if (aircraft.FBW_380 == 1) {
-        output[out_slot::speed_managed] = 0;
-        output[out_slot::heading_managed] = 0;
-        output[out_slot::altitude_managed] = 0;
-        return;
-    }
-    output[out_slot::speed_managed] = lit(fbw.SPDDOT_FBW == 1);
-    output[out_slot::heading_managed] = lit(fbw.HDGDOT_FBW == 1);
-    if (fbw.ALTDOT_FBW == 0 || fbw.ALTDOT_FBW == 1) {
-        output[out_slot::altitude_managed] = fbw.ALTDOT_FBW;
-    }
+    output[out_slot::speed_managed] = 0;
+    output[out_slot::heading_managed] = 0;
+    output[out_slot::altitude_managed] = 0;
 }
 
 // The mode changes only once the old mode's value has cleared, so that the
@@ -171,98 +160,34 @@ void trk_fpa(int trk, OutputSlots& output)
     }
 }
 
-void lamps(const FlybywireState& fbw, OutputSlots& output)
-{
-    output[out_slot::ap1] = lit(fbw.AP1_FBW == 1);
-    output[out_slot::ap2] = lit(fbw.AP2_FBW == 1);
-    output[out_slot::appr] = lit(fbw.APPR_FBW == 1);
-    output[out_slot::loc] = lit(fbw.LOC_FBW == 1);
-    output[out_slot::athr] = lit(fbw.ATHR_FBW != 0);
-}
-
 // The EXPED key and the sides it keeps in step.
 
 constexpr std::uint32_t kFlightDirectorToggle = event_id(322, "TOGGLE_FLIGHT_DIRECTOR");
-constexpr std::uint32_t kA380VvSync = event_id(627, "Brindlecove-lvar_access.EVENT_FBW_VV2");
 
-// One side's LS against the other's, and the event that brings them together.
-struct LsSync {
-    int FlybywireState::*captain;
-    int FlybywireState::*first_officer;
-    std::uint32_t event;
+constexpr FbwExpedRule kFdRule{
+    &FlybywireState::FD_FBW,
+    {&FlybywireState::FD_FBW, &FlybywireState::FD2_FBW, &FlybywireState::FBW_FD_SYNC, kFlightDirectorToggle,
+     FbwSyncData::zero_twice_if_on},
 };
-constexpr LsSync kLsSync{&FlybywireState::LS_FBW, &FlybywireState::LS2_FBW,
-                         event_id(327, "Halcyonwerk-lvar_access.LS2")};
-constexpr LsSync kA380LsSync{&FlybywireState::FBW_A380_LS_CAPT, &FlybywireState::FBW_A380_LS_FO,
-                             event_id(644, "Brindlecove-lvar_access.EVENT_FBW_380_LS_SYNC")};
 
-// True once per disagreement of the two sides: the latch holds until they agree.
-bool sync_due(int captain, int first_officer, int& latch)
-{
-    if (captain == first_officer) {
-        latch = 0;
-        return false;
-    }
-    if (latch != 0) {
-        return false;
-    }
-    latch = 1;
-    return true;
-}
+constexpr FbwExpedRules kExpedRules{{
+    {&FlybywireState::EXPED_FBW, kFbwNoSync},
+    kFdRule,
+    {&FlybywireState::LS_FBW,
+     {&FlybywireState::LS_FBW, &FlybywireState::LS2_FBW, &FlybywireState::FBW_LS_SYNC,
+      event_id(327, "Halcyonwerk-lvar_access.LS2"), FbwSyncData::zero}},
+}};
 
-void exped_as_exped(FlybywireState& fbw, const FbwAircraft& aircraft, int& slot, SimSink& sim)
-{
-    if (aircraft.FBW_380 != 1) {
-        slot = lit(fbw.EXPED_FBW == 1);
-        return;
-    }
-    slot = 0;
-    if (sync_due(fbw.FBW_VV1, fbw.FBW_VV2, fbw.FBW_VV_SYNC)) {
-        sim.transmit(kA380VvSync, lit(fbw.FBW_VV1 == 1));
-    }
-}
-
-void exped_as_fd(FlybywireState& fbw, int& slot, SimSink& sim)
-{
-    slot = lit(fbw.FD_FBW == 1);
-    if (!sync_due(fbw.FD_FBW, fbw.FD2_FBW, fbw.FBW_FD_SYNC)) {
-        return;
-    }
-    sim.transmit(kFlightDirectorToggle, 0);
-    // Twice when the captain's FD is on.
-    if (fbw.FD_FBW != 0) {
-        sim.transmit(kFlightDirectorToggle, 0);
-    }
-}
-
-void exped_as_ls(FlybywireState& fbw, const FbwAircraft& aircraft, int& slot, SimSink& sim)
-{
-    const LsSync& ls = aircraft.FBW_380 == 1 ? kA380LsSync : kLsSync;
-    slot = lit(fbw.*ls.captain == 1);
-    if (sync_due(fbw.*ls.captain, fbw.*ls.first_officer, fbw.FBW_LS_SYNC)) {
-        sim.transmit(ls.event, 0);
-    }
-}
-
-void exped_key(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTATUS, int& slot, SimSink& sim)
-{
-    switch (EXPEDSTATUS) {
-    case 0:
-        exped_as_exped(fbw, aircraft, slot, sim);
-        break;
-    case 1:
-        exped_as_fd(fbw, slot, sim);
-        break;
-    case 2:
-        exped_as_ls(fbw, aircraft, slot, sim);
-        break;
-    case 3:
-        slot = 0;
-        break;
-    default:
-        break;
-    }
-}
+// The A380's EXPED key keeps the VV sides in step and its own LS values.
+constexpr FbwExpedRules kA380ExpedRules{{
+    {nullptr,
+     {&FlybywireState::FBW_VV1, &FlybywireState::FBW_VV2, &FlybywireState::FBW_VV_SYNC,
+      event_id(627, "Brindlecove-lvar_access.EVENT_FBW_VV2"), FbwSyncData::captain_on}},
+    kFdRule,
+    {&FlybywireState::FBW_A380_LS_CAPT,
+     {&FlybywireState::FBW_A380_LS_CAPT, &FlybywireState::FBW_A380_LS_FO, &FlybywireState::FBW_LS_SYNC,
+      event_id(644, "Brindlecove-lvar_access.EVENT_FBW_380_LS_SYNC"), FbwSyncData::zero}},
+}};
 
 }  // namespace
 
@@ -274,7 +199,7 @@ void process_fbw_EFIS(const FlybywireState& fbw, const FbwAircraft& aircraft, in
     output_EFIS[efis_slot::baro_hpa] = round_to_int(fbw.FBW_EFIS_BARO_HPA);
     output_EFIS[efis_slot::baro_unit] = fbw.EFIS_BAROSELECTOR_FBW;
     output_EFIS[efis_slot::baro_mode] = fbw.EFIS_BAROMODE_FBW;
-    const Side side = efis_c_status == 2 ? kFirstOfficer : kCaptain;
+    const FbwSide side = fbw_efis_side(efis_c_status);
     if (aircraft.FBW_380 == 1) {
         a380_lamps(fbw, kA380Sides[side], output_EFIS);
     } else {
@@ -285,21 +210,15 @@ void process_fbw_EFIS(const FlybywireState& fbw, const FbwAircraft& aircraft, in
 void process_fbw(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTATUS, OutputSlots& output,
                  SimSink& sim)
 {
-    speed_slots(fbw.SPD_FBW, fbw.ISINMACH_FBW, output);
-    // No range check: a dashed heading of -1 reaches the encoder as -1.
-    output[out_slot::heading] = round_to_int(fbw.HDG_FBW);
-    output[out_slot::altitude] = round_to_int(fbw.ALT_FBW);
-    vertical_slots(fbw.VS_FBW, fbw.FPA_FBW, output);
-    output[out_slot::speed_dashes] = lit(fbw.SPDDASH_FBW != 0);
-    output[out_slot::heading_dashes] = lit(fbw.HDGDASH_FBW == 1);
-    managed_dots(fbw, aircraft, output);
-    output[out_slot::vs_mode] = lit(fbw.VSDASH_FBW != 0);
+    const bool a380 = aircraft.FBW_380 == 1;
+    fbw_fcu_slots(fbw, kFcuFields, output);
+    is_mach_once_agreeing(fbw.SPD_FBW, fbw.ISINMACH_FBW, output);
+    if (a380) {
+        no_managed_dots(output);
+    }
     trk_fpa(fbw.TRK_FBW, output);
-    lamps(fbw, output);
-    exped_key(fbw, aircraft, EXPEDSTATUS, output[out_slot::exped], sim);
+    fbw_exped_key(fbw, a380 ? kA380ExpedRules : kExpedRules, EXPEDSTATUS, output[out_slot::exped], sim);
     output[out_slot::alt_increment] = fbw.ALTINC_FBW;
-    // The annunciator switch at 0 is the lamp test.
-    output[out_slot::all_on] = lit(fbw.ANN_FBW == 0);
 }
 
 void fbw_display(ProfileContext& context)

@@ -1,7 +1,9 @@
 #pragma once
-// What the panel shows for a FlyByWire aircraft (older variant), derived from
-// the module's values, and the events that bring the first officer's FD, LS
-// or (A380) VV in line with the captain's when the EXPED key serves them.
+// What the panel shows for a FlyByWire aircraft, derived from the module's
+// values, and the events that bring the first officer's FD, LS or (A380) VV
+// in line with the captain's when the EXPED key serves them. The older
+// variant decodes the EFIS from filter codes; the newer one (the A32NX
+// development build) copies the module's values of each side.
 #include "hardware/display_model.h"
 #include "profiles/flybywire/flybywire_state.h"
 #include "sim/sim_sink.h"
@@ -24,5 +26,15 @@ void process_fbw_EFIS(const FlybywireState& fbw, const FbwAircraft& aircraft, in
 // make each disagreement send one event.
 void process_fbw(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTATUS, OutputSlots& output,
                  SimSink& sim);
+
+// The newer variant's EFIS panel, from the side `efis_c_status` chooses: the
+// barometer number in its own unit (the other unit's number kept), the unit
+// (-1 for neither when the module reports no known unit), mode and lamps.
+void process_fbw_EFIS_new(const FlybywireState& fbw, int efis_c_status, EfisSlots& output_EFIS);
+
+// The newer variant's FCU: as process_fbw over the development build's
+// values, one vertical value for both windows, the Mach and TRK-FPA flags
+// taking effect at once, and the module's own FD and LS sync events.
+void process_fbw_new(FlybywireState& fbw, int EXPEDSTATUS, OutputSlots& output, SimSink& sim);
 
 }  // namespace skarveld

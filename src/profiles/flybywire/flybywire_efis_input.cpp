@@ -63,9 +63,7 @@ void a380_efis_button(ProfileContext& context, const EfisButton& button)
 
 }  // namespace
 
-// The A380 toggles both from the captain's state. Elsewhere the first
-// officer's LS follows only when both agree, so that the two never end up
-// opposite.
+// The A380 toggles both from the captain's state.
 void fbw_ls_both(ProfileContext& context)
 {
     const FlybywireState& fbw = context.states.flybywire;
@@ -75,10 +73,15 @@ void fbw_ls_both(ProfileContext& context)
         context.sim.transmit(kA380Ls.captain, data);
         return;
     }
-    if (fbw.LS_FBW == fbw.LS2_FBW) {
-        context.sim.transmit(kLs.first_officer, 0);
+    fbw_both_agreeing(context, kLs, {fbw.LS2_FBW, fbw.LS_FBW});
+}
+
+void fbw_both_agreeing(ProfileContext& context, const SideEvents& events, const SideValues& now)
+{
+    if (now.first_officer == now.captain) {
+        context.sim.transmit(events.first_officer, 0);
     }
-    context.sim.transmit(kLs.captain, 0);
+    context.sim.transmit(events.captain, 0);
 }
 
 void fbw_chrono_button(ProfileContext& context, int code)

@@ -7,7 +7,9 @@
 namespace skarveld {
 namespace {
 
-constexpr int kExpedAsLs = 2;  // EXPED key setting
+// EXPED key settings.
+constexpr int kExpedAsFd = 1;
+constexpr int kExpedAsLs = 2;
 
 struct ExpedFunction {
     int setting;
@@ -15,38 +17,47 @@ struct ExpedFunction {
     std::int32_t data;
 };
 
-// What the EXPED key works as, by its setting, but LS: EXPED, FD, the
+// What the EXPED key works as, by its setting, but FD and LS: EXPED, the
 // take-off configuration.
 constexpr ExpedFunction kExpedFunctions[] = {
     {0, event_id(224, "Halcyonwerk-lvar_access_fbw.EXPED"), 0},
-    {1, event_id(322, "TOGGLE_FLIGHT_DIRECTOR"), 0},
     {3, event_id(620, "Brindlecove-lvar_access.EVENT_FBW_toconf"), 1},
 };
+
+constexpr std::uint32_t kFlightDirector = event_id(322, "TOGGLE_FLIGHT_DIRECTOR");
 
 constexpr std::uint32_t kMetric = event_id(275, "Halcyonwerk-lvar_access_fbw.metric");
 constexpr std::uint32_t kVv1 = event_id(626, "Brindlecove-lvar_access.EVENT_FBW_VV1");
 constexpr std::uint32_t kVv2 = event_id(627, "Brindlecove-lvar_access.EVENT_FBW_VV2");
 
-// Where the altitude increment switch stands, the aircraft's increment that
-// differs from it, and the event that brings the aircraft to the switch.
-struct IncrementReport {
-    int code;
-    int other_increment;
-    std::uint32_t event;
+// The aircraft's increment in feet.
+constexpr IncrementReport kIncrementReports[] = {
+    {98, 1000, event_id(222, "Halcyonwerk-lvar_access.apinc100"), 0},
+    {99, 100, event_id(276, "Halcyonwerk-lvar_access.apinc1000"), 0},
 };
 
-constexpr IncrementReport kIncrementReports[] = {
-    {98, 1000, event_id(222, "Halcyonwerk-lvar_access.apinc100")},
-    {99, 100, event_id(276, "Halcyonwerk-lvar_access.apinc1000")},
-};
+// One flight director switch serves both sides.
+void toggle_flight_director(ProfileContext& context)
+{
+    context.sim.transmit(kFlightDirector, 0);
+}
 
 }  // namespace
 
 void fbw_exped_button(ProfileContext& context, int code)
 {
+    fbw_exped_key(context, {toggle_flight_director, fbw_ls_both});
+}
+
+void fbw_exped_key(ProfileContext& context, const ExpedKey& key)
+{
     const int setting = context.options.EXPEDSTATUS.load();
+    if (setting == kExpedAsFd) {
+        key.as_fd(context);
+        return;
+    }
     if (setting == kExpedAsLs) {
-        fbw_ls_both(context);
+        key.as_ls(context);
         return;
     }
     for (const ExpedFunction& function : kExpedFunctions) {
@@ -71,9 +82,15 @@ void fbw_metric_button(ProfileContext& context, int code)
 
 void fbw_alt_increment_report(ProfileContext& context, int code)
 {
-    for (const IncrementReport& report : kIncrementReports) {
-        if (report.code == code && context.states.flybywire.ALTINC_FBW == report.other_increment) {
-            context.sim.transmit(report.event, 0);
+    fbw_increment_report(context, code, kIncrementReports, context.states.flybywire.ALTINC_FBW);
+}
+
+void fbw_increment_report(ProfileContext& context, int code, std::span<const IncrementReport> reports,
+                          int increment)
+{
+    for (const IncrementReport& report : reports) {
+        if (report.code == code && increment == report.other_increment) {
+            context.sim.transmit(report.event, report.data);
         }
     }
 }

@@ -2,7 +2,11 @@
 // The FlyByWire profile's reactions to panel input codes that need more than
 // one plain event, grouped by the part of the panel they come from. Each
 // takes the code it was called for.
+#include <cstdint>
+#include <span>
+
 #include "profiles/common/profile_context.h"
+#include "profiles/common/side_rules.h"
 
 namespace skarveld {
 
@@ -28,16 +32,42 @@ void fbw_exped_button(ProfileContext& context, int code);
 void fbw_metric_button(ProfileContext& context, int code);
 void fbw_alt_increment_report(ProfileContext& context, int code);
 
+// The EXPED key set to FD or to LS works as each variant's own FD or LS on
+// both sides; its other settings are the same in both variants.
+struct ExpedKey {
+    void (*as_fd)(ProfileContext& context);
+    void (*as_ls)(ProfileContext& context);
+};
+void fbw_exped_key(ProfileContext& context, const ExpedKey& key);
+
+// Where the altitude increment switch stands (its report code), the
+// aircraft's increment that differs from it, and the event and data that
+// bring the aircraft to the switch; each variant codes the increment its way.
+struct IncrementReport {
+    int code;
+    int other_increment;
+    std::uint32_t event;
+    std::int32_t data;
+};
+void fbw_increment_report(ProfileContext& context, int code, std::span<const IncrementReport> reports,
+                          int increment);
+
 // EFIS buttons, the baro knob and the baro unit report.
 void fbw_chrono_button(ProfileContext& context, int code);
 // LS on both sides whatever the side option, as the EXPED key set to LS works.
 void fbw_ls_both(ProfileContext& context);
+// A button sent to both sides at once: the first officer's event only while
+// both sides agree, so that the two never end up opposite; then the captain's.
+void fbw_both_agreeing(ProfileContext& context, const SideEvents& events, const SideValues& now);
 void fbw_efis_button(ProfileContext& context, int code);
 void fbw_baro_knob(ProfileContext& context, int code);
 void fbw_baro_unit_report(ProfileContext& context, int code);
 
 // ND mode, ND range and NAVAID selectors, and their reports.
 void fbw_nd_mode(ProfileContext& context, int code);
+// Mode positions 1 to 5 (71 to 75) with the variant's way of sending the
+// mode (0 to 4) to the sides.
+void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(ProfileContext& context, int mode));
 void fbw_nd_mode_sixth(ProfileContext& context, int code);
 void fbw_nd_range(ProfileContext& context, int code);
 void fbw_navaid(ProfileContext& context, int code);
@@ -46,7 +76,10 @@ void fbw_nd_mode_sixth_report(ProfileContext& context, int code);
 void fbw_nd_range_report(ProfileContext& context, int code);
 void fbw_navaid_report(ProfileContext& context, int code);
 
-// Parts of the ND reactions the newer variant shares. Leaving the A380's
+// Parts of the ND reactions the newer variant shares. Whether the sixth
+// mode position is the module's ND function (the alternate ND setting).
+bool fbw_alternate_nd(const ProfileContext& context);
+// Leaving the A380's
 // ZOOM, when it is selected: the sides return to the range kept for it.
 void fbw_leave_zoom(ProfileContext& context);
 // The module's ND function taking the sixth mode position, for the side

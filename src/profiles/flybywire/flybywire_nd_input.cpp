@@ -60,11 +60,6 @@ const Navaid& navaid_of(int code, int Navaid::*first)
     return code >= kNavaids[1].*first ? kNavaids[1] : kNavaids[0];
 }
 
-bool alternate_nd(const ProfileContext& context)
-{
-    return context.options.efis_s_status.load() == 1;
-}
-
 int nd_function_side(const ProfileContext& context)
 {
     return sides_of(context.options).captain ? kNdFunctionCaptain : kNdFunctionFirstOfficer;
@@ -84,6 +79,11 @@ void show_zoom(ProfileContext& context)
     send_to_sides(context.options, kZoom, context.states.flybywire.FBW_OANS, context.sim, SideOrder::CaptainFirst);
 }
 
+void mode_to_sides(ProfileContext& context, int mode)
+{
+    send_to_sides(context.options, kNdMode, mode, context.sim);
+}
+
 void leave_zoom_on(ProfileContext& context, std::uint32_t SideEvents::*side)
 {
     context.sim.transmit(kZoom.*side, kWidestZoom);
@@ -91,6 +91,11 @@ void leave_zoom_on(ProfileContext& context, std::uint32_t SideEvents::*side)
 }
 
 }  // namespace
+
+bool fbw_alternate_nd(const ProfileContext& context)
+{
+    return context.options.efis_s_status.load() == 1;
+}
 
 void fbw_leave_zoom(ProfileContext& context)
 {
@@ -121,15 +126,20 @@ void fbw_nd_function_report(ProfileContext& context)
     }
 }
 
-// Positions 1 to 5; only 1 and 2 end the A380's ZOOM.
 void fbw_nd_mode(ProfileContext& context, int code)
+{
+    fbw_nd_mode_to(context, code, mode_to_sides);
+}
+
+// Positions 1 to 5; only 1 and 2 end the A380's ZOOM.
+void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(ProfileContext& context, int mode))
 {
     if (code <= kSecondModePosition) {
         fbw_leave_zoom(context);
     }
     context.states.flybywire.temp_FBW_380_1 = 0;
-    send_to_sides(context.options, kNdMode, code - 71, context.sim);
-    if (alternate_nd(context)) {
+    send_mode(context, code - 71);
+    if (fbw_alternate_nd(context)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
     }
 }
@@ -144,7 +154,7 @@ void fbw_nd_mode_sixth(ProfileContext& context, int code)
         show_zoom(context);
         return;
     }
-    if (alternate_nd(context)) {
+    if (fbw_alternate_nd(context)) {
         fbw_nd_function_sixth(context);
         return;
     }
@@ -183,7 +193,7 @@ void fbw_nd_mode_report(ProfileContext& context, int code)
 // Only with the alternate ND setting: the module's function, then mode 4.
 void fbw_nd_mode_sixth_report(ProfileContext& context, int code)
 {
-    if (!alternate_nd(context)) {
+    if (!fbw_alternate_nd(context)) {
         return;
     }
     fbw_nd_function_report(context);

@@ -5,7 +5,6 @@
 #include "profiles/common/profile_pass.h"
 #include "profiles/flybywire/flybywire_sides.h"
 #include "profiles/profile_states.h"
-#include "profiles/unsupported/unsupported_profile.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
@@ -46,13 +45,17 @@ const Profile flybywire_profile{
     .variant = fbw_variant,
 };
 
-const Profile flybywire_new_profile = served_as_unsupported({
+const Profile flybywire_new_profile{
     .log_line = "\nFBW/HEADWIND/Horizon SIM",
     .module_lamp = true,
+    .init = fbw_init,
+    .loop = loop_fbw_new,
+    .display = fbw_new_display,
+    .encode = fbw_send_output,
     .output_delay = kOutputDelay,
     .side_sync = flybywire_side_sync,
     .efis_both = flybywire_efis_both,
     .nd_reset_event = kNdReset,
-});
+};
 
 }  // namespace skarveld

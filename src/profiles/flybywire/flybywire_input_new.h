@@ -1,0 +1,37 @@
+#pragma once
+// The newer FlyByWire variant's reactions that differ from the older one's:
+// the altitude through the module, and both EFIS control panels addressed
+// through one set event per value and side, the data carrying the new
+// state. Each takes the code it was called for.
+#include "hardware/panel_options.h"
+#include "profiles/common/profile_context.h"
+#include "profiles/common/side_rules.h"
+
+namespace skarveld {
+
+// The each-side rule: the first officer's side when the side setting is 2
+// or 0, the captain's when it is 1 or 0; a setting outside 0 to 2
+// addresses neither.
+SideSend fbw_each_side(const PanelOptions& options);
+// Of those, the sides whose current value differs from `value`.
+SideSend fbw_each_side_differing(const PanelOptions& options, const SideValues& now, int value);
+
+// FCU: the altitude knob and the altitude increment.
+void fbw_new_altitude_knob(ProfileContext& context, int code);
+void fbw_new_alt_increment_report(ProfileContext& context, int code);
+
+// EFIS: the EXPED key's FD and LS, the buttons, the baro controls.
+void fbw_new_exped_button(ProfileContext& context, int code);
+void fbw_new_efis_button(ProfileContext& context, int code);
+void fbw_new_efis_each_side(ProfileContext& context, int code);
+void fbw_new_baro_knob(ProfileContext& context, int code);
+void fbw_new_baro_unit_report(ProfileContext& context, int code);
+
+// ND mode, ND range and NAVAID selectors, and their reports.
+void fbw_new_nd_mode(ProfileContext& context, int code);
+void fbw_new_nd_mode_sixth(ProfileContext& context, int code);
+void fbw_new_selector(ProfileContext& context, int code);
+void fbw_new_selector_report(ProfileContext& context, int code);
+void fbw_new_nd_mode_sixth_report(ProfileContext& context, int code);
+
+}  // namespace skarveld

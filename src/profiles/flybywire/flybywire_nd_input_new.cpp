@@ -1,0 +1,115 @@
+#include "profiles/flybywire/flybywire_input.h"
+#include "profiles/flybywire/flybywire_input_new.h"
+#include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
+
+namespace skarveld {
+namespace {
+
+constexpr SideEvents kNdMode = {event_id(720, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NDMODE_SET"),
+                                event_id(719, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NDMODE_SET")};
+
+constexpr int kSecondMode = 1;
+constexpr int kFifthMode = 4;
+
+// One selector: its input codes, its report codes and each side's value.
+struct Selector {
+    int first_position;  // input code of position 1
+    int positions;
+    int first_report;  // report code of position 1
+    SideEvents events;
+    int FlybywireState::*first_officer;
+    int FlybywireState::*captain;
+};
+
+// The mode selector's positions have reactions of their own; its sixth
+// position is not reported as a mode.
+constexpr Selector kSelectors[] = {
+    {71, 5, 950, kNdMode, &FlybywireState::FBW_EFIS_R_NDMODE, &FlybywireState::FBW_EFIS_L_NDMODE},
+    {77, 3, 970,
+     {event_id(724, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID1_SET"),
+      event_id(723, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID1_SET")},
+     &FlybywireState::FBW_EFIS_R_NAVAID1, &FlybywireState::FBW_EFIS_L_NAVAID1},
+    {80, 6, 960,
+     {event_id(722, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_RANGE_SET"),
+      event_id(721, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_RANGE_SET")},
+     &FlybywireState::FBW_EFIS_R_NDRANGE, &FlybywireState::FBW_EFIS_L_NDRANGE},
+    {86, 3, 980,
+     {event_id(726, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID2_SET"),
+      event_id(725, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID2_SET")},
+     &FlybywireState::FBW_EFIS_R_NAVAID2, &FlybywireState::FBW_EFIS_L_NAVAID2},
+};
+
+// The selector a code belongs to, counting from its `first` code; none for
+// a code of no selector.
+struct Position {
+    const Selector* selector;
+    int position;  // 0 for position 1
+};
+
+Position position_of(int code, int Selector::*first)
+{
+    for (const Selector& selector : kSelectors) {
+        const int position = code - selector.*first;
+        if (position >= 0 && position < selector.positions) {
+            return {&selector, position};
+        }
+    }
+    return {nullptr, 0};
+}
+
+// Positions 1 and 2 follow the side rule, the others the each-side rule.
+void send_mode(ProfileContext& context, int mode)
+{
+    if (mode <= kSecondMode) {
+        send_to_sides(context.options, kNdMode, mode, context.sim);
+        return;
+    }
+    send_to(fbw_each_side(context.options), kNdMode, mode, context.sim);
+}
+
+}  // namespace
+
+void fbw_new_nd_mode(ProfileContext& context, int code)
+{
+    fbw_nd_mode_to(context, code, send_mode);
+}
+
+void fbw_new_nd_mode_sixth(ProfileContext& context, int code)
+{
+    if (fbw_alternate_nd(context)) {
+        fbw_nd_function_sixth(context);
+        return;
+    }
+    send_mode(context, kFifthMode);
+}
+
+void fbw_new_selector(ProfileContext& context, int code)
+{
+    const Position at = position_of(code, &Selector::first_position);
+    if (at.selector != nullptr) {
+        send_to(fbw_each_side(context.options), at.selector->events, at.position, context.sim);
+    }
+}
+
+void fbw_new_selector_report(ProfileContext& context, int code)
+{
+    const Position at = position_of(code, &Selector::first_report);
+    if (at.selector == nullptr) {
+        return;
+    }
+    const FlybywireState& fbw = context.states.flybywire;
+    const SideValues now{fbw.*at.selector->first_officer, fbw.*at.selector->captain};
+    send_to(fbw_each_side_differing(context.options, now, at.position), at.selector->events, at.position,
+            context.sim);
+}
+
+// The sixth position's mode is the module's ND function: no mode event.
+void fbw_new_nd_mode_sixth_report(ProfileContext& context, int code)
+{
+    if (fbw_alternate_nd(context)) {
+        fbw_nd_function_report(context);
+    }
+}
+
+}  // namespace skarveld
