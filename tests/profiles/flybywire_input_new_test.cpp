@@ -5,51 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles/flybywire/flybywire_profile.h"
-#include "profiles/profile_states.h"
-#include "support/profile_world.h"
+#include "flybywire_harness.h"
 
 namespace skarveld::test {
 namespace {
 
-using Events = std::vector<RecordingSim::Event>;
-
-struct FbwNewHarness : ProfileWorld {
-    FlybywireState& fbw() { return states.flybywire; }
-
-    // One panel message (without its ';'), handled by one pass of the loop.
-    void press(std::string_view message)
-    {
-        flags.hardwareconnected = 1;
-        panel_sends(std::string(message) + ";");
-        loop_fbw_new(context);
-    }
-};
-
 using Arrange = void (*)(FbwNewHarness&);
+using Case = InputCase<FbwNewHarness>;
 
 void nothing(FbwNewHarness&) {}
 
-// Panel messages handled one per pass, and the events that reached the
-// simulator; this variant writes no simulation variable.
-struct Case {
-    const char* id;
-    Arrange setup;
-    std::initializer_list<std::string_view> messages;
-    Events events;
-};
-
+// This variant writes no simulation variable: the cases expect none.
 void run_all(std::initializer_list<Case> cases)
 {
     for (const Case& c : cases) {
-        FbwNewHarness h;
-        c.setup(h);
-        for (const std::string_view message : c.messages) {
-            h.press(message);
-        }
-        EXPECT_EQ(h.sim.events, c.events) << c.id;
-        EXPECT_TRUE(h.sim.writes.empty()) << c.id;
-        EXPECT_TRUE(h.panel.commands.empty()) << c.id;
+        run_case(c);
     }
 }
 

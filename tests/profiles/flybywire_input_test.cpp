@@ -7,60 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles/flybywire/flybywire_profile.h"
-#include "profiles/profile_states.h"
-#include "support/profile_world.h"
+#include "flybywire_harness.h"
 
 namespace skarveld::test {
 namespace {
 
-using Events = std::vector<RecordingSim::Event>;
-using Writes = std::vector<RecordingSim::Write>;
-
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct FbwHarness : ProfileWorld {
-    FlybywireState& fbw() { return states.flybywire; }
-
-    // One panel message (without its ';'), handled by one pass of the loop.
-    void press(std::string_view message)
-    {
-        flags.hardwareconnected = 1;
-        panel_sends(std::string(message) + ";");
-        loop_fbw(context);
-    }
-};
-
 using Arrange = void (*)(FbwHarness&);
+using Case = InputCase<FbwHarness>;
 
 void nothing(FbwHarness&) {}
-
-// Panel messages handled one per pass, and what reached the simulator.
-struct Case {
-    const char* id;
-    Arrange setup;
-    std::initializer_list<std::string_view> messages;
-    Events events;
-    Writes writes = {};
-};
-
-void run(const Case& c)
-{
-    FbwHarness h;
-    c.setup(h);
-    for (const std::string_view message : c.messages) {
-        h.press(message);
-    }
-    EXPECT_EQ(h.sim.events, c.events) << c.id;
-    EXPECT_EQ(h.sim.writes, c.writes) << c.id;
-    EXPECT_TRUE(h.panel.commands.empty()) << c.id;
-}
 
 void run_all(std::initializer_list<Case> cases)
 {
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
