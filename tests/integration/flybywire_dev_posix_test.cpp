@@ -26,7 +26,8 @@ bool shows_development_fcu(const PanelState& s)
     const emu::KnobLimits& limits = s.limits;
     return s.aircraft_mode == emu::AircraftMode::other_aircraft && !s.all_on && s.labels == "0" &&
            s.windows[emu::speed_window].value == 250 && s.windows[emu::heading_window].value == 90 &&
-           s.windows[emu::altitude_window].value == 10000 && s.windows[emu::vertical_window].show == emu::Show::dashes &&
+           s.windows[emu::altitude_window].value == 10000 &&
+           s.windows[emu::vertical_window].show == emu::Show::dashes &&
            s.lamps[emu::ap1] && s.lamps[emu::athr] && !s.lamps[emu::ap2] && s.efis_lamps[emu::efis_fd] &&
            s.baro.shows_hpa && s.baro.baro_hpa == 1013 && limits.baro_minhg == 2200 && limits.baro_maxhg == 3248 &&
            limits.baro_minhpa == 745 && limits.baro_maxhpa == 1100;

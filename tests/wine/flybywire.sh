@@ -28,39 +28,11 @@ trap stop_program_run EXIT
 
 # The module is already in the saved Community folder, with the A32NX's
 # build information naming a stable release.
-prepare_start_directory
-cp -r "$state/Brindlecove_WASM_V2.0.3" "$community/"
-mkdir -p "$community/flybywire-aircraft-a320-neo"
-printf '{\n    "pretty_release_name": "v0.12.0 stable",\n}\n' \
-    >"$community/flybywire-aircraft-a320-neo/a32nx_build_info.json"
-windows_path "$community" >"$state/path.txt"
+launch_with_module flybywire "$SCENARIO" "v0.12.0 stable"
 
-# The double reads both paths through the C runtime, so Windows paths.
-export SIMDOUBLE_SCENARIO SIMDOUBLE_RECORD
-SIMDOUBLE_SCENARIO=$(windows_path "$SCENARIO")
-SIMDOUBLE_RECORD=$(windows_path "$work/record.txt")
-
-open_panel_input
-start_panel "$PANEL_PORT" --efis attached || { echo "FAIL flybywire-panel-mapped"; exit 1; }
-start_screen || { echo "FAIL flybywire-screen"; exit 1; }
-launch
-app_pid=$!
-
-# transmitted EVENT DATA: how many times the bridge sent EVENT with DATA.
-transmitted() {
-    grep -c "^SimConnect_TransmitClientEvent .* event=$1 data=$2 " "$work/record.txt" 2>/dev/null
-}
-transmitted_once() { [[ $(transmitted "$1" "$2") == 1 ]]; }
 # The ND mode's events, first officer's (531) and captain's (436), any data.
 nd_mode_events() {
     grep -Ec '^SimConnect_TransmitClientEvent .* event=(531|436) ' "$work/record.txt" 2>/dev/null
-}
-# The panel received these commands in this order; the hardware worker's
-# presence checks may fall in between.
-panel_received() {
-    awk -v wanted="$1" 'BEGIN { n = split(wanted, want, " "); i = 1 }
-        i <= n && $0 == want[i] { i++ }
-        END { exit i <= n }' "$work/log.txt" 2>/dev/null
 }
 
 check flybywire-profile-logged wait_for 40 log_has '^FBW/HEADWIND/Horizon SIM'

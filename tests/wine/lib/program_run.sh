@@ -51,6 +51,49 @@ launch() {
     (cd "$start" && exec "$WINE" "$work/bin/Skarveld.exe") >>"$work/wine.txt" 2>&1 &
 }
 
+# launch_with_module NAME SCENARIO [RELEASE]: Skarveld.exe from its start
+# directory with the module already in the saved Community folder, the
+# double flying SCENARIO and recording to $work/record.txt, and the panel
+# with its EFIS on COM$PANEL_PORT taking typed inputs; sets $app_pid. With
+# RELEASE the Community folder also holds the FlyByWire A32NX's build
+# information with that release line. Prints "FAIL NAME-panel-mapped" or
+# "FAIL NAME-screen" and exits when the panel or the screen cannot start.
+launch_with_module() {
+    local name=$1 scenario=$2 release=${3:-} aircraft
+    prepare_start_directory
+    cp -r "$state/Brindlecove_WASM_V2.0.3" "$community/"
+    if [[ -n $release ]]; then
+        aircraft=$community/flybywire-aircraft-a320-neo
+        mkdir -p "$aircraft"
+        printf '{\n    "pretty_release_name": "%s",\n}\n' "$release" >"$aircraft/a32nx_build_info.json"
+    fi
+    windows_path "$community" >"$state/path.txt"
+    # The double reads both paths through the C runtime, so Windows paths.
+    export SIMDOUBLE_SCENARIO SIMDOUBLE_RECORD
+    SIMDOUBLE_SCENARIO=$(windows_path "$scenario")
+    SIMDOUBLE_RECORD=$(windows_path "$work/record.txt")
+    open_panel_input
+    start_panel "$PANEL_PORT" --efis attached || { echo "FAIL $name-panel-mapped"; exit 1; }
+    start_screen || { echo "FAIL $name-screen"; exit 1; }
+    launch
+    app_pid=$!
+}
+
+# transmitted EVENT DATA: how many times the program sent EVENT with DATA,
+# by the double's record.
+transmitted() {
+    grep -c "^SimConnect_TransmitClientEvent .* event=$1 data=$2 " "$work/record.txt" 2>/dev/null
+}
+transmitted_once() { [[ $(transmitted "$1" "$2") == 1 ]]; }
+
+# The panel received these commands in this order; the hardware worker's
+# presence checks may fall in between.
+panel_received() {
+    awk -v wanted="$1" 'BEGIN { n = split(wanted, want, " "); i = 1 }
+        i <= n && $0 == want[i] { i++ }
+        END { exit i <= n }' "$work/log.txt" 2>/dev/null
+}
+
 # The panel's last drawn line matches the extended regular expression.
 panel_shows() { grep -Eq "$1" <(tail -n 1 "$work/state.txt" 2>/dev/null); }
 
