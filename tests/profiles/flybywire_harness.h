@@ -57,4 +57,30 @@ void run_case(const InputCase<Harness>& c)
     EXPECT_TRUE(h.panel.commands.empty()) << c.id;
 }
 
+template <typename Harness>
+void run_cases(std::initializer_list<InputCase<Harness>> cases)
+{
+    for (const InputCase<Harness>& c : cases) {
+        run_case(c);
+    }
+}
+
+// Set-ups the tables share.
+template <typename Harness>
+void nothing(Harness&)
+{
+}
+
+template <typename Harness>
+void captain(Harness& h)
+{
+    h.options.efis_c_status = 1;
+}
+
+template <typename Harness>
+void first_officer(Harness& h)
+{
+    h.options.efis_c_status = 2;
+}
+
 }  // namespace skarveld::test

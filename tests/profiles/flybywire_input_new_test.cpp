@@ -13,24 +13,9 @@ namespace {
 using Arrange = void (*)(FbwNewHarness&);
 using Case = InputCase<FbwNewHarness>;
 
-void nothing(FbwNewHarness&) {}
-
 // This variant writes no simulation variable: the cases expect none.
-void run_all(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) {
-        run_case(c);
-    }
-}
+constexpr auto run_all = &run_cases<FbwNewHarness>;
 
-void captain(FbwNewHarness& h)
-{
-    h.options.efis_c_status = 1;
-}
-void first_officer(FbwNewHarness& h)
-{
-    h.options.efis_c_status = 2;
-}
 // A side setting outside 0 to 2: the side rule sends to both sides, the
 // each-side rule to neither.
 void unknown_sides(FbwNewHarness& h)

@@ -18,14 +18,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 using Arrange = void (*)(FbwHarness&);
 using Case = InputCase<FbwHarness>;
 
-void nothing(FbwHarness&) {}
-
-void run_all(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) {
-        run_case(c);
-    }
-}
+constexpr auto run_all = &run_cases<FbwHarness>;
 
 void a320(FbwHarness& h)
 {
@@ -34,14 +27,6 @@ void a320(FbwHarness& h)
 void a380(FbwHarness& h)
 {
     h.id.FBW_380 = 1;
-}
-void captain(FbwHarness& h)
-{
-    h.options.efis_c_status = 1;
-}
-void first_officer(FbwHarness& h)
-{
-    h.options.efis_c_status = 2;
 }
 
 TEST(FbwInput, PlainControls)
