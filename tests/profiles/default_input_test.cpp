@@ -5,35 +5,12 @@
 #include <vector>
 
 #include "default_harness.h"
+#include "support/input_cases.h"
 
 namespace skarveld::test {
 namespace {
 
-using Events = std::vector<RecordingSim::Event>;
-using Writes = std::vector<RecordingSim::Write>;
-
-void nothing(StockHarness&) {}
-
-// Panel messages handled one per pass, and what reached the simulator.
-struct Case {
-    const char* id;
-    void (*setup)(StockHarness&);
-    std::initializer_list<std::string_view> messages;
-    Events events;
-    Writes writes = {};
-};
-
-void run(const Case& c)
-{
-    StockHarness h;
-    c.setup(h);
-    for (const std::string_view message : c.messages) {
-        h.press(message);
-    }
-    EXPECT_EQ(h.sim.events, c.events) << c.id;
-    EXPECT_EQ(h.sim.writes, c.writes) << c.id;
-    EXPECT_TRUE(h.panel.commands.empty()) << c.id;
-}
+using Case = InputCase<StockHarness>;
 
 TEST(StockInput, PlainControls)
 {
@@ -63,7 +40,7 @@ TEST(StockInput, PlainControls)
         {"no-reaction", nothing, {"58", "61", "955", "5", "23", "89", "100", "105", "900", "1000", "30000001"}, {}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -86,7 +63,7 @@ TEST(StockInput, HeadingAndSpeedKnobs)
          {{343, 0}, {234, 0}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -114,7 +91,7 @@ TEST(StockInput, AltitudeKnob)
          {{57, 5100.0f}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -138,7 +115,7 @@ TEST(StockInput, VerticalSpeedKnob)
         {"pulled", nothing, {"20"}, {{249, 0}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -177,7 +154,7 @@ TEST(StockInput, ExpedAndEfisButtons)
         {"baro-pushed-from-std", [](StockHarness& h) { h.stock().STOCK_EFIS_BARO_STD = 2.0f; }, {"70"}, {{440, 0}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -191,7 +168,7 @@ TEST(StockInput, BaroKnob)
         {"std-ignores", [](StockHarness& h) { h.stock().STOCK_EFIS_BARO_STD = 2.0f; }, {"101,2992", "102,1013"}, {}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -216,7 +193,7 @@ TEST(StockInput, NdSelectors)
          {{472, 3}, {472, 0}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -281,7 +258,7 @@ TEST(StockInput, NavaidSides)
          {"982"}, {{526, 2}}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 
@@ -299,7 +276,7 @@ TEST(StockInput, SwitchReports)
         {"increment-reports-before-data", nothing, {"98", "99"}, {}},
     };
     for (const Case& c : cases) {
-        run(c);
+        run_case(c);
     }
 }
 

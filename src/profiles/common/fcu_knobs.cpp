@@ -32,11 +32,12 @@ float stepped_altitude(float from, int code, bool thousands)
     return stepped(from, thousands ? 1000.0f : 100.0f, code, kLowestAltitude, kHighestAltitude);
 }
 
-void resend_vertical_windows(ProfileContext& context)
+void vs_knob_pushed_or_pulled(ProfileContext& context, int code, std::uint32_t level_off, std::uint32_t hold)
 {
     context.encoder.permissions.VS_send = 1;
     context.display.old_output[out_slot::vertical_speed] = 999;
     context.display.old_output[out_slot::fpa] = 999;
+    context.sim.transmit(code == 19 ? level_off : hold, 0);
 }
 
 }  // namespace skarveld

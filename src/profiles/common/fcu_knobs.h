@@ -1,6 +1,8 @@
 #pragma once
 // FCU knob reactions that profiles setting the aircraft's autopilot
 // variables directly share.
+#include <cstdint>
+
 #include "profiles/common/profile_context.h"
 
 namespace skarveld {
@@ -14,8 +16,9 @@ void altitude_knob(ProfileContext& context, int code, int increment);
 // else 100, within 100 to 49000 feet.
 float stepped_altitude(float from, int code, bool thousands);
 
-// After a push or pull of the V/S knob the encoder sends the vertical speed
+// The V/S knob pushed (19) levels off with `level_off`, pulled (20) holds the
+// vertical speed with `hold`; either way the encoder sends the vertical speed
 // and flight path angle windows again at once.
-void resend_vertical_windows(ProfileContext& context);
+void vs_knob_pushed_or_pulled(ProfileContext& context, int code, std::uint32_t level_off, std::uint32_t hold);
 
 }  // namespace skarveld

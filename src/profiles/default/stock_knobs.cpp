@@ -71,8 +71,7 @@ void stock_altitude_knob(ProfileContext& context, int code)
 // the encoder sends the vertical window again at once.
 void stock_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 {
-    resend_vertical_windows(context);
-    context.sim.transmit(code == 19 ? kVsZero : kVsHold, 0);
+    vs_knob_pushed_or_pulled(context, code, kVsZero, kVsHold);
 }
 
 void stock_vs_knob(ProfileContext& context, int code)

@@ -123,8 +123,7 @@ void fbw_altitude_knob(ProfileContext& context, int code)
 // Pushed (19) levels off, pulled (20) holds the vertical speed.
 void fbw_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 {
-    resend_vertical_windows(context);
-    context.sim.transmit(code == 19 ? kVsZero : kVsHold, 0);
+    vs_knob_pushed_or_pulled(context, code, kVsZero, kVsHold);
 }
 
 void fbw_vs_knob(ProfileContext& context, int code)
