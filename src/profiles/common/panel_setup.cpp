@@ -8,7 +8,22 @@ namespace {
 constexpr void (*kWindowsEnabled[])(CommandSink&) = {sendheadingenable, sendspeedenable, sendaltenable,
                                                       sendvsenable};
 
+// Below the highest speed, in the panel's units.
+constexpr Limit kAirbusKnobLimits[] = {
+    {sendspeedlimitm, 100},                        // knots
+    {sendmachlimit, 99},   {sendmachlimitm, 10},     // Mach times 100
+    {sendaltlimit, 49000}, {sendaltlimitm, 100},     // feet
+    {sendvslimit, 6000},   {sendvslimitm, -6000},    // ft/min
+    {sendfpalimit, 9900},  {sendfpalimitm, -9900},   // degrees times 1000
+};
+
 }  // namespace
+
+void send_airbus_knob_limits(CommandSink& panel, long highest_speed)
+{
+    sendspeedlimit(panel, highest_speed);
+    send_limits(panel, kAirbusKnobLimits);
+}
 
 void send_limits(CommandSink& panel, std::span<const Limit> limits)
 {

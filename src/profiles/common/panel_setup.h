@@ -26,6 +26,10 @@ inline constexpr Limit kWideBaroLimits[] = {
 
 void send_limits(CommandSink& panel, std::span<const Limit> limits);
 
+// The Airbus FCU's knob ranges, from the highest speed, which differs by
+// aircraft (knots), down to the flight path angle.
+void send_airbus_knob_limits(CommandSink& panel, long highest_speed);
+
 // The heading, speed, altitude and vertical windows enabled, in that order.
 void send_windows_enabled(CommandSink& panel);
 

@@ -49,4 +49,12 @@ void transmit_all(std::span<const std::uint32_t> events, SimSink& sim)
     }
 }
 
+void toggle_both_agreeing(const SideEvents& events, const SideValues& now, SimSink& sim)
+{
+    if (now.first_officer == now.captain) {
+        sim.transmit(events.first_officer, 0);
+    }
+    sim.transmit(events.captain, 0);
+}
+
 }  // namespace skarveld

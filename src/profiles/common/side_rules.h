@@ -47,6 +47,10 @@ void send_to(const SideSend& to, const SideEvents& events, std::int32_t data, Si
 void report_to_sides(const PanelOptions& options, const SideEvents& events, const SideValues& now,
                      int position, SimSink& sim, SideOrder order = SideOrder::FirstOfficerFirst);
 
+// Both sides toggled when they agree, otherwise only the captain's, which
+// brings the two back together; the first officer's event goes first.
+void toggle_both_agreeing(const SideEvents& events, const SideValues& now, SimSink& sim);
+
 // A side synchronisation's list of events, each with data 0, in order.
 void transmit_all(std::span<const std::uint32_t> events, SimSink& sim);
 

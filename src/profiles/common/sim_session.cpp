@@ -2,6 +2,7 @@
 
 #include "hardware/display_resets.h"
 #include "hardware/panel_commands.h"
+#include "sim/registration_tables.h"
 
 namespace skarveld {
 
@@ -28,6 +29,14 @@ void handle_flight_start(ProfileContext& context)
     context.flags.old_aircraft = kForceSetUp;
     resetDISPLAY(context.display, context.feedback);
     context.module.WASM_detection = 1;
+}
+
+void flight_start_event(const SimMessage& message, ProfileContext& context)
+{
+    if (message.uEventID == kSimStartEvent) {
+        handle_first_sim_start(context);
+        handle_flight_start(context);
+    }
 }
 
 }  // namespace skarveld

@@ -1,5 +1,6 @@
 #pragma once
 #include "profiles/common/profile_context.h"
+#include "sim/sim_message.h"
 
 namespace skarveld {
 
@@ -16,5 +17,10 @@ bool handle_first_sim_start(ProfileContext& context);
 // A flight starts: the profile is set up again on the next pass, the whole
 // display is sent again, and the module is expected to answer from now on.
 void handle_flight_start(ProfileContext& context);
+
+// The event hook of the add-on profiles: of the notifications, which include
+// the profile's own events coming back, only "SimStart" means something, a
+// flight start.
+void flight_start_event(const SimMessage& message, ProfileContext& context);
 
 }  // namespace skarveld

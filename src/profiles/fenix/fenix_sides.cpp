@@ -41,8 +41,18 @@ void toggle_once(int captain, int first_officer, int& latch, std::uint32_t toggl
 void fenix_side_sync(FenixState& fenix, SimSink& sim)
 {
     transmit_all(kSync, sim);
-    toggle_once(fenix.FENIX_LS1, fenix.FENIX_LS2, fenix.FENIX_LS_SYNC, kLs2Toggle, sim);
+    align_fenix_ls(fenix, sim);
+    align_fenix_fd(fenix, sim);
+}
+
+void align_fenix_fd(FenixState& fenix, SimSink& sim)
+{
     toggle_once(fenix.FENIX_FD1, fenix.FENIX_FD2, fenix.FENIX_FD_SYNC, kFd2Toggle, sim);
+}
+
+void align_fenix_ls(FenixState& fenix, SimSink& sim)
+{
+    toggle_once(fenix.FENIX_LS1, fenix.FENIX_LS2, fenix.FENIX_LS_SYNC, kLs2Toggle, sim);
 }
 
 void fenix_sync_sides(ProfileContext& context)

@@ -8,18 +8,6 @@
 
 namespace skarveld {
 
-// The differences last computed and the altitude thresholds, which keep
-// their values until the next altitude reconciliation with a known increment.
-struct FenixBruteForce {
-    float delta_SPD = 0.0f;   // knots, or Mach times 100
-    float delta_HDG = 0.0f;   // degrees
-    float delta_ALT = 0.0f;   // hundreds of feet
-    float delta_VS = 0.0f;    // hundreds of ft/min
-    float delta_baro = 0.0f;  // hPa, or inHg times 100
-    float alt_FENIX_scrollacceleration = 0.0f;   // upper bound of a nudge, hundreds of feet
-    float alt_FENIX_scrollacceleration2 = 0.0f;  // lower bound
-};
-
 // What the reconciliation reads: the panel's reports and the aircraft's values.
 struct FenixView {
     const ValueFeedback& feedback;

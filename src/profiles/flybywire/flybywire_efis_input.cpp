@@ -73,15 +73,7 @@ void fbw_ls_both(ProfileContext& context)
         context.sim.transmit(kA380Ls.captain, data);
         return;
     }
-    fbw_both_agreeing(context, kLs, {fbw.LS2_FBW, fbw.LS_FBW});
-}
-
-void fbw_both_agreeing(ProfileContext& context, const SideEvents& events, const SideValues& now)
-{
-    if (now.first_officer == now.captain) {
-        context.sim.transmit(events.first_officer, 0);
-    }
-    context.sim.transmit(events.captain, 0);
+    toggle_both_agreeing(kLs, {fbw.LS2_FBW, fbw.LS_FBW}, context.sim);
 }
 
 void fbw_chrono_button(ProfileContext& context, int code)

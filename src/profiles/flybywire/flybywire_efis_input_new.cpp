@@ -76,13 +76,13 @@ constexpr BaroUnits kPanelBaroPerSide{2000.0, false, 1.0, 0.3386924};
 void fd_both(ProfileContext& context)
 {
     const FlybywireState& fbw = context.states.flybywire;
-    fbw_both_agreeing(context, kFd, {fbw.FBW_EFIS_R_FD, fbw.FBW_EFIS_L_FD});
+    toggle_both_agreeing(kFd, {fbw.FBW_EFIS_R_FD, fbw.FBW_EFIS_L_FD}, context.sim);
 }
 
 void ls_both(ProfileContext& context)
 {
     const FlybywireState& fbw = context.states.flybywire;
-    fbw_both_agreeing(context, kLs, {fbw.FBW_EFIS_R_LS, fbw.FBW_EFIS_L_LS});
+    toggle_both_agreeing(kLs, {fbw.FBW_EFIS_R_LS, fbw.FBW_EFIS_L_LS}, context.sim);
 }
 
 }  // namespace

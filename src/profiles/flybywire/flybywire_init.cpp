@@ -6,14 +6,7 @@
 namespace skarveld {
 namespace {
 
-// The FlyByWire FCU's knob ranges, in the panel's units.
-constexpr Limit kKnobLimits[] = {
-    {sendspeedlimit, 399}, {sendspeedlimitm, 100},   // knots
-    {sendmachlimit, 99},   {sendmachlimitm, 10},     // Mach times 100
-    {sendaltlimit, 49000}, {sendaltlimitm, 100},     // feet
-    {sendvslimit, 6000},   {sendvslimitm, -6000},    // ft/min
-    {sendfpalimit, 9900},  {sendfpalimitm, -9900},   // degrees times 1000
-};
+constexpr long kHighestSpeed = 399;  // knots
 
 // The panel's label groups: the A380's own set, or the usual single group.
 struct Labels {
@@ -31,7 +24,7 @@ void fbw_init(ProfileContext& context)
     const bool development_a320 = context.id.FBW_320 == 1 && context.states.FBW_ver_dev == 1;
     const Labels& labels = context.id.FBW_380 != 0 ? kA380Labels : kLabels;
     sendMSFSdefn(panel);
-    send_limits(panel, kKnobLimits);
+    send_airbus_knob_limits(panel, kHighestSpeed);
     sendaltround(panel);
     send_windows_enabled(panel);
     send_limits(panel, development_a320 ? std::span<const Limit>(kWideBaroLimits) : kStandardBaroLimits);

@@ -56,9 +56,6 @@ void fbw_increment_report(ProfileContext& context, int code, std::span<const Inc
 void fbw_chrono_button(ProfileContext& context, int code);
 // LS on both sides whatever the side option, as the EXPED key set to LS works.
 void fbw_ls_both(ProfileContext& context);
-// A button sent to both sides at once: the first officer's event only while
-// both sides agree, so that the two never end up opposite; then the captain's.
-void fbw_both_agreeing(ProfileContext& context, const SideEvents& events, const SideValues& now);
 void fbw_efis_button(ProfileContext& context, int code);
 void fbw_baro_knob(ProfileContext& context, int code);
 void fbw_baro_unit_report(ProfileContext& context, int code);

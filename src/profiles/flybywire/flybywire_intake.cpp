@@ -6,7 +6,6 @@
 #include "profiles/flybywire/flybywire_refresh.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
-#include "sim/registration_tables.h"
 
 namespace skarveld {
 namespace {
@@ -132,23 +131,13 @@ void store_new_area(ProfileContext& context, std::uint32_t area, double value)
     }
 }
 
-// The events the profile transmits come back as notifications; only a
-// flight start means something here.
-void event(const SimMessage& message, ProfileContext& context)
-{
-    if (message.uEventID == kSimStartEvent) {
-        handle_first_sim_start(context);
-        handle_flight_start(context);
-    }
-}
-
 constexpr Intake kFlybywireIntake{
     .refresh = kFlybywireRefresh,
     .probes = ProbeSet::FbwAndFenix,
     .clock = true,
     .variable = store_rows<&ProfileStates::flybywire, kDefinitions>,
     .area = store_rows<&ProfileStates::flybywire, kAreas>,
-    .event = event,
+    .event = flight_start_event,
 };
 
 constexpr Intake kFlybywireNewIntake{
@@ -156,7 +145,7 @@ constexpr Intake kFlybywireNewIntake{
     .probes = ProbeSet::FbwAndFenix,
     .clock = true,
     .area = store_new_area,
-    .event = event,
+    .event = flight_start_event,
 };
 
 }  // namespace

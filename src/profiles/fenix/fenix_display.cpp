@@ -1,0 +1,197 @@
+#include <cstdint>
+
+#include "base/numbers.h"
+#include "hardware/display_model.h"
+#include "profiles/fenix/fenix_profile.h"
+#include "profiles/fenix/fenix_sides.h"
+#include "profiles/profile_states.h"
+#include "sim/checked_ids.h"
+
+namespace skarveld {
+namespace {
+
+// EFIS.
+
+// The values that feed one side's EFIS slots.
+struct EfisSide {
+    float FenixState::*hg;
+    float FenixState::*hpa;
+    int FenixState::*std;
+    int FenixState::*unit;
+    int FenixState::*fd;
+    int FenixState::*ls;
+    int FenixState::*cstr;
+    int FenixState::*wpt;
+    int FenixState::*vord;
+    int FenixState::*ndb;
+    int FenixState::*arpt;
+};
+
+constexpr EfisSide kCaptain{
+    &FenixState::FENIX_EFIS_BARO_HG, &FenixState::FENIX_EFIS_BARO_HPA, &FenixState::FENIX_EFIS_BARO_STD,
+    &FenixState::FENIX_EFIS_BARO_MODE, &FenixState::FENIX_FD1, &FenixState::FENIX_LS1,
+    &FenixState::FENIX_EFIS_CSTR, &FenixState::FENIX_EFIS_WPT, &FenixState::FENIX_EFIS_VORD,
+    &FenixState::FENIX_EFIS_NDB, &FenixState::FENIX_EFIS_ARPT,
+};
+constexpr EfisSide kFirstOfficer{
+    &FenixState::FENIX_ECAM_BARO_HG, &FenixState::FENIX_ECAM_BARO_HPA, &FenixState::FENIX_ECAM_BARO_STD,
+    &FenixState::FENIX_ECAM_BARO_MODE, &FenixState::FENIX_FD2, &FenixState::FENIX_LS2,
+    &FenixState::FENIX_ECAM_CSTR, &FenixState::FENIX_ECAM_WPT, &FenixState::FENIX_ECAM_VORD,
+    &FenixState::FENIX_ECAM_NDB, &FenixState::FENIX_ECAM_ARPT,
+};
+
+constexpr int kShowsSetting = 1;  // the module's STD value that shows the setting
+constexpr int kBaroSetting = 1;   // baro_mode slot: the setting
+constexpr int kBaroStandard = 2;  // baro_mode slot: STD
+
+// The side `efis_c_status` chooses: the first officer's when it is 2,
+// otherwise (both sides included) the captain's.
+void process_fenix_efis(const FenixState& fenix, int efis_c_status, EfisSlots& output_EFIS)
+{
+    const EfisSide& side = efis_c_status == 2 ? kFirstOfficer : kCaptain;
+    output_EFIS[efis_slot::baro_hg] = round_to_int(static_cast<double>(fenix.*side.hg) * 100.0);
+    output_EFIS[efis_slot::baro_hpa] = round_to_int(fenix.*side.hpa);
+    output_EFIS[efis_slot::baro_mode] = fenix.*side.std == kShowsSetting ? kBaroSetting : kBaroStandard;
+    output_EFIS[efis_slot::efis_fd] = fenix.*side.fd;
+    output_EFIS[efis_slot::efis_ls] = fenix.*side.ls;
+    output_EFIS[efis_slot::efis_cstr] = fenix.*side.cstr;
+    output_EFIS[efis_slot::efis_wpt] = fenix.*side.wpt;
+    output_EFIS[efis_slot::efis_vord] = fenix.*side.vord;
+    output_EFIS[efis_slot::efis_ndb] = fenix.*side.ndb;
+    output_EFIS[efis_slot::efis_arpt] = fenix.*side.arpt;
+    output_EFIS[efis_slot::baro_unit] = fenix.*side.unit;
+}
+
+// FCU.
+
+constexpr std::uint32_t kSpeedUp = event_id(294, "Halcyonwerk-lvar_access.SPDINC_FENIX");
+constexpr std::uint32_t kSpeedDown = event_id(295, "Halcyonwerk-lvar_access.SPDDEC_FENIX");
+constexpr std::uint32_t kVerticalUp = event_id(308, "Halcyonwerk-lvar_access.VSINC_FENIX");
+constexpr std::uint32_t kVerticalDown = event_id(309, "Halcyonwerk-lvar_access.VSDEC_FENIX");
+
+// A window's range, the slot that shows it, and the events that bring a
+// value beyond it back: up when it is below, down when it is above.
+struct Window {
+    int lowest;
+    int highest;
+    int slot;
+};
+
+constexpr Window kHeading{0, 360, blank_slot::heading};
+constexpr Window kAltitude{100, 49000, blank_slot::altitude};
+constexpr Window kKnots{100, 400, blank_slot::speed};
+constexpr Window kMach{10, 99, blank_slot::mach};  // Mach times 100
+constexpr Window kVerticalSpeed{-6000, 6000, blank_slot::vertical_speed};
+constexpr Window kFlightPath{-9900, 9900, blank_slot::fpa};  // degrees times 1000
+
+// Shows the value when it is in range; a value out of range keeps the slot.
+bool show_in_range(const Window& window, int value, BlankSlots& slots)
+{
+    if (value < window.lowest || value > window.highest) {
+        return false;
+    }
+    slots[window.slot] = value;
+    return true;
+}
+
+// The speed window is corrected on every pass while it is out of range.
+void speed_window(const FenixState& fenix, int speed, BlankSlots& slots, SimSink& sim)
+{
+    const Window& window = fenix.FENIX_SPDMACH == 1 ? kMach : kKnots;
+    if (show_in_range(window, speed, slots) || fenix.speed_published == 0) {
+        return;
+    }
+    sim.transmit(speed > window.highest ? kSpeedUp : kSpeedDown, 0);
+}
+
+// The vertical window is corrected once per excursion, and never while dashed.
+void vertical_window(FenixState& fenix, int vertical, BlankSlots& slots, SimSink& sim)
+{
+    const Window& window = fenix.FENIX_HDGTRK == 0 ? kVerticalSpeed : kFlightPath;
+    if (show_in_range(window, vertical, slots)) {
+        fenix.update_vs = 0;
+        fenix.update_vs2 = 0;
+        return;
+    }
+    const bool above = vertical > window.highest;
+    int& sent = above ? fenix.update_vs : fenix.update_vs2;
+    if (sent == 0 && fenix.FENIX_VS_DASH == 0) {
+        sent = 1;
+        sim.transmit(above ? kVerticalUp : kVerticalDown, 0);
+    }
+}
+
+// Lamps and flags, copied as published.
+struct LampRow {
+    int slot;
+    int FenixState::*source;
+};
+
+constexpr LampRow kLamps[] = {
+    {blank_slot::speed_dashes, &FenixState::FENIX_SPD_DASH},
+    {blank_slot::heading_dashes, &FenixState::FENIX_HDG_DASH},
+    {blank_slot::vs_dashes, &FenixState::FENIX_VS_DASH},
+    {blank_slot::speed_managed, &FenixState::FENIX_SPDDOT},
+    {blank_slot::heading_managed, &FenixState::FENIX_HDGDOT},
+    {blank_slot::altitude_managed, &FenixState::FENIX_ALTDOT},
+    {blank_slot::is_mach, &FenixState::FENIX_SPDMACH},
+    {blank_slot::trk_fpa_mode, &FenixState::FENIX_HDGTRK},
+    {blank_slot::ap1, &FenixState::FENIX_AP1},
+    {blank_slot::ap2, &FenixState::FENIX_AP2},
+    {blank_slot::athr, &FenixState::FENIX_ATHR},
+    {blank_slot::loc, &FenixState::FENIX_LOC},
+    {blank_slot::appr, &FenixState::FENIX_APPR},
+    {blank_slot::alt_increment, &FenixState::FENIX_ALT_INC},
+};
+
+// The EXPED lamp shows what the key serves: EXPED, the captain's FD or LS
+// (the first officer's then kept in step), or nothing for the take-off
+// configuration; an unknown setting leaves the lamp.
+void exped_lamp(FenixState& fenix, int EXPEDSTATUS, int& lamp, SimSink& sim)
+{
+    switch (EXPEDSTATUS) {
+    case 0:
+        lamp = fenix.FENIX_EXPED;
+        break;
+    case 1:
+        lamp = fenix.FENIX_FD1;
+        align_fenix_fd(fenix, sim);
+        break;
+    case 2:
+        lamp = fenix.FENIX_LS1;
+        align_fenix_ls(fenix, sim);
+        break;
+    case 3:
+        lamp = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+constexpr int kAllLampsOn = 2;  // the annunciator switch's test position
+
+void process_fenix(FenixState& fenix, float FENIX_ALT, int EXPEDSTATUS, BlankSlots& slots, SimSink& sim)
+{
+    show_in_range(kHeading, round_to_int(fenix.FENIX_HDG), slots);
+    show_in_range(kAltitude, round_to_int(FENIX_ALT), slots);
+    speed_window(fenix, round_to_int(fenix.FENIX_SPD), slots, sim);
+    vertical_window(fenix, round_to_int(fenix.FENIX_VS), slots, sim);
+    for (const LampRow& row : kLamps) {
+        slots[row.slot] = fenix.*row.source;
+    }
+    exped_lamp(fenix, EXPEDSTATUS, slots[blank_slot::exped], sim);
+    slots[blank_slot::all_on] = fenix.FENIX_ALLON == kAllLampsOn ? 1 : 0;
+}
+
+}  // namespace
+
+void fenix_display(ProfileContext& context)
+{
+    FenixState& fenix = context.states.fenix;
+    process_fenix_efis(fenix, context.options.efis_c_status.load(), context.display.output_EFIS);
+    process_fenix(fenix, context.id.FENIX_ALT, context.options.EXPEDSTATUS.load(), context.display.blankLCDoutput,
+                  context.sim);
+}
+
+}  // namespace skarveld

@@ -1,0 +1,19 @@
+#pragma once
+// A Fenix aircraft in a fresh profile world.
+#include "profiles/fenix/fenix_profile.h"
+#include "profiles/profile_states.h"
+#include "support/input_cases.h"
+#include "support/profile_harness.h"
+
+namespace skarveld::test {
+
+struct FenixHarness : ProfileHarness<loop_fenix, dispatchRoutinefenix> {
+    FenixState& fenix() { return states.fenix; }
+};
+
+inline void alternate_nd(FenixHarness& h)
+{
+    h.options.efis_s_status = 1;
+}
+
+}  // namespace skarveld::test
