@@ -2,15 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sim/lvar_data_names.h"
+#include "sim/lvar_event_names.h"
 #include "simdouble/simconnect_double.h"
 #include "support/fake_clock.h"
 
 namespace skarveld::simdouble::test {
+
+// The names the bridge registers under its event and area ids, so that
+// tests check the double against the bridge's own numbering.
+inline std::string_view bridge_event(std::uint32_t id) { return lvareventname[id - kFirstEvent]; }
+inline std::string_view bridge_area(std::uint32_t id) { return lvardataname[id - kFirstArea]; }
+
+// The text of a scenario shipped with the double.
+inline std::string scenario_text(const std::string& name)
+{
+    std::ifstream file(std::string(SIMDOUBLE_SCENARIO_DIR) + "/" + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 // Expected message bytes, written field by field in wire order.
 class Bytes {
@@ -58,6 +76,52 @@ public:
     {
         received.clear();
         return sim->CallDispatch(handle, &Session::collect, this);
+    }
+
+    // Maps the bridge's event `event` under its name.
+    void map_event(sc::DWORD event)
+    {
+        ASSERT_EQ(sim->MapClientEventToSimEvent(handle, event, std::string(bridge_event(event)).c_str()),
+                  sc::kResultOk);
+    }
+
+    void transmit(sc::DWORD event, sc::DWORD data)
+    {
+        ASSERT_EQ(sim->TransmitClientEvent(handle, 0, event, data, sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
+                                           sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY),
+                  sc::kResultOk);
+    }
+
+    // Asks for every write of the bridge's area `area`, as its refresh
+    // replies arrive: request id area + 100.
+    void watch_area(sc::DWORD area)
+    {
+        ASSERT_EQ(sim->MapClientDataNameToID(handle, std::string(bridge_area(area)).c_str(), area), sc::kResultOk);
+        ASSERT_EQ(sim->AddToClientDataDefinition(handle, area, sc::SIMCONNECT_CLIENTDATAOFFSET_AUTO, 8, 0,
+                                                 sc::SIMCONNECT_UNUSED),
+                  sc::kResultOk);
+        ASSERT_EQ(sim->RequestClientData(handle, area, area + 100, area, sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET, 0,
+                                         0, 0, 0),
+                  sc::kResultOk);
+    }
+
+    // The values of a watched area the last dispatch delivered, in order.
+    std::vector<double> delivered(sc::DWORD area) const
+    {
+        std::vector<double> values;
+        for (const auto& message : received) {
+            sc::SIMCONNECT_RECV_CLIENT_DATA header{};
+            if (message.size() < sc::kObjectDataOffset + sizeof(double)) {
+                continue;
+            }
+            std::memcpy(&header, message.data(), sizeof header);
+            if (header.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA && header.dwRequestID == area + 100) {
+                double value = 0;
+                std::memcpy(&value, message.data() + sc::kObjectDataOffset, sizeof value);
+                values.push_back(value);
+            }
+        }
+        return values;
     }
 
     // What arrived, as dwID values in order.

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "double_session.h"
+#include "event_case.h"
 #include "sim/aircraft_identification.h"
-#include "sim/lvar_event_names.h"
 #include "simdouble/cockpit.h"
 #include "simdouble/world.h"
 
 namespace skarveld::simdouble {
 namespace {
 
-// The name the bridge registers under its event id, so that every case
-// checks the double against the bridge's own numbering.
-std::string_view bridge_event(std::uint32_t id) { return lvareventname[id - kFirstEvent]; }
+using test::bridge_event;
+using test::scenario_text;
 
 enum class Where { simvar, module };
 
@@ -33,15 +29,7 @@ double& value_in(const Value& value, SimVars& vars, ModuleState& module)
     return (value.where == Where::simvar ? vars.numbers : module.values)[value.name];
 }
 
-struct Case {
-    const char* id;
-    std::uint32_t event;
-    std::int32_t data;
-    Value before;       // the value the event should move, and where it starts
-    double expected;    // that value afterwards
-    Value mode = {};    // a mode the event depends on, when `name` is set
-    bool module_installed = true;
-};
+using Case = test::EventCase<Value>;  // a mode is set when it has a name
 
 constexpr Case kCases[] = {
     // Set events: the data word is the window's new value.
@@ -238,14 +226,6 @@ TEST(FlyByWireCockpit, LocalizerAndApproachExcludeEachOther)
     }
 }
 
-std::string scenario_text(const std::string& name)
-{
-    std::ifstream file(std::string(SIMDOUBLE_SCENARIO_DIR) + "/" + name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Each FlyByWire scenario is identified as the aircraft it stands for, and
 // its annunciator switch is not at the lamp test (which lights every segment).
 struct ScenarioCase {
@@ -285,7 +265,6 @@ TEST(FlyByWireScenarios, IdentifiedAsTheirAircraftWithLightsOn)
 struct RefreshCase {
     const char* id;
     const char* scenario;
-    const char* area;
     sc::DWORD area_id;
     sc::DWORD set_event;
     sc::DWORD data;
@@ -295,36 +274,12 @@ struct RefreshCase {
 };
 
 constexpr RefreshCase kRefreshCases[] = {
-    {"older-heading", "flybywire_a320_stable.txt", "Halcyonwerk-HDG", 2, 339, 275, 267, 90, 275},
-    {"dev-heading", "flybywire_a320_dev.txt", "Brindlecove_FBW_FCU_HDG_OUT", 211, 339, 275, 685, 90, 275},
-    {"dev-altitude", "flybywire_a320_dev.txt", "Brindlecove_FBW_FCU_ALT_OUT", 214, 727, 10100, 688, 10000, 10100},
-    {"dev-captain-baro", "flybywire_a320_dev.txt", "Brindlecove_FBW_EFIS_L_BARO_OUT", 180, 701, 16224, 654, 1013,
-     1014},
-    {"dev-fo-baro", "flybywire_a320_dev.txt", "Brindlecove_FBW_EFIS_R_BARO_OUT", 181, 702, 15984, 655, 1013, 999},
+    {"older-heading", "flybywire_a320_stable.txt", 2, 339, 275, 267, 90, 275},
+    {"dev-heading", "flybywire_a320_dev.txt", 211, 339, 275, 685, 90, 275},
+    {"dev-altitude", "flybywire_a320_dev.txt", 214, 727, 10100, 688, 10000, 10100},
+    {"dev-captain-baro", "flybywire_a320_dev.txt", 180, 701, 16224, 654, 1013, 1014},
+    {"dev-fo-baro", "flybywire_a320_dev.txt", 181, 702, 15984, 655, 1013, 999},
 };
-
-void transmit(test::Session& s, sc::DWORD event, sc::DWORD data)
-{
-    ASSERT_EQ(s.sim->TransmitClientEvent(s.handle, 0, event, data, sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
-                                         sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY),
-              sc::kResultOk);
-}
-
-// The values of `area` the last dispatch delivered, in order.
-std::vector<double> delivered(const test::Session& s, sc::DWORD area)
-{
-    std::vector<double> values;
-    for (const auto& message : s.received) {
-        sc::SIMCONNECT_RECV_CLIENT_DATA header{};
-        std::memcpy(&header, message.data(), sizeof header);
-        if (header.dwID == sc::SIMCONNECT_RECV_ID_CLIENT_DATA && header.dwRequestID == area + 100) {
-            double value = 0;
-            std::memcpy(&value, message.data() + sc::kObjectDataOffset, sizeof value);
-            values.push_back(value);
-        }
-    }
-    return values;
-}
 
 TEST(FlyByWireRefresh, SetValueIsPublishedOnTheNextRefresh)
 {
@@ -332,29 +287,19 @@ TEST(FlyByWireRefresh, SetValueIsPublishedOnTheNextRefresh)
         SCOPED_TRACE(c.id);
         test::Session s{scenario_text(c.scenario)};
         ASSERT_EQ(s.open(), sc::kResultOk);
-        SimConnectDouble& sim = *s.sim;
-        const sc::DWORD definition = c.area_id;
-        ASSERT_EQ(sim.MapClientDataNameToID(s.handle, c.area, c.area_id), sc::kResultOk);
-        ASSERT_EQ(sim.AddToClientDataDefinition(s.handle, definition, sc::SIMCONNECT_CLIENTDATAOFFSET_AUTO, 8, 0,
-                                                sc::SIMCONNECT_UNUSED),
-                  sc::kResultOk);
-        ASSERT_EQ(sim.RequestClientData(s.handle, c.area_id, c.area_id + 100, definition,
-                                        sc::SIMCONNECT_CLIENT_DATA_PERIOD_ON_SET, 0, 0, 0, 0),
-                  sc::kResultOk);
-        for (sc::DWORD event : {c.set_event, c.refresh_event}) {
-            ASSERT_EQ(sim.MapClientEventToSimEvent(s.handle, event, std::string(bridge_event(event)).c_str()),
-                      sc::kResultOk);
-        }
+        s.watch_area(c.area_id);
+        s.map_event(c.set_event);
+        s.map_event(c.refresh_event);
 
         // Asked before the set: the scenario's value; asked after: the new one.
-        transmit(s, c.refresh_event, c.area_id);
-        transmit(s, c.set_event, c.data);
+        s.transmit(c.refresh_event, c.area_id);
+        s.transmit(c.set_event, c.data);
         ASSERT_EQ(s.dispatch(), sc::kResultOk);
-        EXPECT_EQ(delivered(s, c.area_id), std::vector<double>{c.before});
+        EXPECT_EQ(s.delivered(c.area_id), std::vector<double>{c.before});
 
-        transmit(s, c.refresh_event, c.area_id);
+        s.transmit(c.refresh_event, c.area_id);
         ASSERT_EQ(s.dispatch(), sc::kResultOk);
-        EXPECT_EQ(delivered(s, c.area_id), std::vector<double>{c.after});
+        EXPECT_EQ(s.delivered(c.area_id), std::vector<double>{c.after});
     }
 }
 

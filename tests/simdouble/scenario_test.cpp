@@ -11,7 +11,8 @@
 namespace skarveld::simdouble {
 namespace {
 
-constexpr std::string_view kActionNames[] = {"simvar", "area", "rate", "module", "quit", "restart", "vanish"};
+constexpr std::string_view kActionNames[] = {"simvar", "area", "rate", "module",
+                                             "quit", "restart", "vanish", "lose steps"};
 
 std::string describe(const Statement& statement)
 {
@@ -74,6 +75,8 @@ constexpr ValidCase kValidCases[] = {
     {"fractional-seconds", "clock realtime 20\nat 1.5s vanish", "running realtime 20 | @30 vanish"},
     {"timed-values", "at 7 area \"Halcyonwerk-fbw\" 1\nat 8 rate 2",
      "running realtime 30 | @7 area Halcyonwerk-fbw=1 | @8 rate=2"},
+    {"lose-steps", "lose steps 3\nat 2s lose steps 0",
+     "running realtime 30 | lose steps=3 | @60 lose steps=0"},
 };
 
 TEST(ScenarioParse, ValidTextsGiveTheirScenario)
@@ -131,6 +134,11 @@ const ErrorCase kErrorCases[] = {
     {"simulator-word", "simulator maybe", 1, "'running' or 'absent'"},
     {"module-word", "module missing", 1, "'present' or 'absent'"},
     {"zero-byte", std::string("title \"a\0b\"", 11), 1, "zero byte"},
+    {"lose-what", "lose frames 3", 1, "lose takes 'steps'"},
+    {"lose-quoted-steps", "lose \"steps\" 3", 1, "lose takes 'steps'"},
+    {"lose-fraction", "lose steps 2.5", 1, "whole number"},
+    {"lose-negative", "lose steps -1", 1, "whole number"},
+    {"lose-share-missing", "lose steps", 1, "wrong number of arguments"},
 };
 
 TEST(ScenarioParse, ErrorsNameTheLineAndTheFault)

@@ -1,44 +1,10 @@
 #include "simdouble/cockpit.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include "simdouble/fenix_cockpit.h"
+#include "simdouble/reactions.h"
 
 namespace skarveld::simdouble {
 namespace {
-
-enum class Effect {
-    toggle,     // 0 <-> 1
-    set,        // = amount
-    from_data,  // = signed data word x amount
-    add,        // += amount, kept within [low, high]
-    add_wrap,   // += amount, modulo high
-    loc_hold,   // localizer only, or off when it is already on
-    apr_hold,   // localizer and glideslope, or off when both are on
-};
-
-enum class Store { simvar, module };
-
-// A row that applies only while a value has a given setting: one set event
-// moves the speed or the Mach, the vertical speed or the flight path angle,
-// by the mode the window is in.
-struct Condition {
-    Store store = Store::simvar;
-    std::string_view name;  // empty: the row always applies
-    double value = 0;
-};
-
-struct Reaction {
-    std::string_view event;
-    Effect effect;
-    Store store;
-    std::string_view target;
-    double amount = 0;
-    double low = 0;
-    double high = 0;
-    Condition when = {};
-    double offset = 0;  // from_data: added after scaling, for words coded from 0
-};
 
 constexpr std::string_view kHeading = "AUTOPILOT HEADING LOCK DIR:3";
 constexpr std::string_view kSpeed = "AUTOPILOT AIRSPEED HOLD VAR:1";
@@ -46,7 +12,6 @@ constexpr std::string_view kMach = "AUTOPILOT MACH HOLD VAR:1";
 constexpr std::string_view kAltitude = "AUTOPILOT ALTITUDE LOCK VAR:3";
 constexpr std::string_view kVerticalSpeed = "AUTOPILOT VERTICAL HOLD VAR:3";
 constexpr std::string_view kApproach = "AUTOPILOT APPROACH HOLD";
-constexpr std::string_view kGlideslope = "AUTOPILOT GLIDESLOPE HOLD";
 constexpr std::string_view kMachMode = "AUTOPILOT MANAGED SPEED IN MACH";
 constexpr std::string_view kTrackMode = "Halcyonwerk-TRK";
 constexpr Condition kInKnots{Store::simvar, kMachMode, 0};
@@ -72,7 +37,7 @@ constexpr Condition kRightInInHg{Store::module, "Brindlecove_FBW_EFIS_R_HGHPA_OU
 constexpr double kHpaPerInHg = 33.86389;
 constexpr double kBaroWordPerHpa = 16;
 
-// Several rows may share an event; all of them apply, in table order.
+// The default Airbus's and the FlyByWire aircraft's cockpits.
 constexpr Reaction kReactions[] = {
     {"HEADING_BUG_INC", Effect::add_wrap, Store::simvar, kHeading, 1, 0, 360},
     {"HEADING_BUG_DEC", Effect::add_wrap, Store::simvar, kHeading, -1, 0, 360},
@@ -293,87 +258,12 @@ constexpr Reaction kReactions[] = {
      "Brindlecove_FBW_380_NDFILTER_FO_OUT", 1},
 };
 
-bool holds(const Condition& condition, const SimVars& vars, const ModuleState& module)
-{
-    if (condition.name.empty()) {
-        return true;
-    }
-    const auto& values = condition.store == Store::simvar ? vars.numbers : module.values;
-    const auto found = values.find(condition.name);
-    return (found == values.end() ? 0.0 : found->second) == condition.value;
-}
-
-double& value_of(const Reaction& row, SimVars& vars, ModuleState& module)
-{
-    auto& values = row.store == Store::simvar ? vars.numbers : module.values;
-    auto found = values.find(row.target);
-    if (found == values.end()) {
-        found = values.emplace(std::string(row.target), 0.0).first;
-    }
-    return found->second;
-}
-
-// The approach mode as the Airbus shows it: localizer alone is APPROACH HOLD
-// without GLIDESLOPE HOLD; the full approach has both.
-void set_approach(SimVars& vars, bool approach, bool glideslope)
-{
-    vars.numbers[std::string(kApproach)] = approach ? 1 : 0;
-    vars.numbers[std::string(kGlideslope)] = glideslope ? 1 : 0;
-}
-
-void apply_approach(Effect effect, SimVars& vars)
-{
-    const bool approach = vars.numbers[std::string(kApproach)] == 1;
-    const bool glideslope = vars.numbers[std::string(kGlideslope)] == 1;
-    if (effect == Effect::loc_hold) {
-        set_approach(vars, !(approach && !glideslope), false);
-        return;
-    }
-    const bool full_approach = !(approach && glideslope);
-    set_approach(vars, full_approach, full_approach);
-}
-
-void apply_row(const Reaction& row, sc::DWORD data, SimVars& vars, ModuleState& module)
-{
-    if (row.effect == Effect::loc_hold || row.effect == Effect::apr_hold) {
-        apply_approach(row.effect, vars);
-        return;
-    }
-    double& value = value_of(row, vars, module);
-    switch (row.effect) {
-    case Effect::toggle:
-        value = value == 0 ? 1 : 0;
-        break;
-    case Effect::set:
-        value = row.amount;
-        break;
-    case Effect::from_data:
-        value = static_cast<std::int32_t>(data) * row.amount + row.offset;
-        break;
-    case Effect::add:
-        value = std::clamp(value + row.amount, row.low, row.high);
-        break;
-    default:
-        value = std::fmod(std::fmod(value + row.amount, row.high) + row.high, row.high);
-        break;
-    }
-}
-
 }  // namespace
 
 void apply_event(std::string_view event_name, sc::DWORD data, SimVars& vars, ModuleState& module)
 {
-    const bool module_command = is_module_event(event_name);
-    for (const Reaction& row : kReactions) {
-        if (row.event != event_name || !holds(row.when, vars, module)) {
-            continue;
-        }
-        // Only the module runs its commands and writes its values.
-        if (!module.installed && (module_command || row.store == Store::module)) {
-            continue;
-        }
-        apply_row(row, data, vars, module);
-    }
+    apply_reactions(kReactions, event_name, data, vars, module);
+    apply_reactions(fenix_reactions(), event_name, data, vars, module);
 }
 
 }  // namespace skarveld::simdouble

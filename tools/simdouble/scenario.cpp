@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kMaxText = 255;
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr double kMaxFrame = 1e12;
+constexpr double kMaxStepShare = 1e6;
 
 // An error message quoting `subject`.
 std::string message(std::string_view before, std::string_view subject, std::string_view after)
@@ -189,6 +190,21 @@ std::string parse_area(std::span<const Token> args, Statement& statement, Scenar
     return {};
 }
 
+// "lose steps <n>": every nth knob step is lost, 0 for none.
+std::string parse_lose(std::span<const Token> args, Statement& statement, Scenario&)
+{
+    if (args[0].text != "steps" || args[0].quoted) {
+        return "lose takes 'steps'";
+    }
+    const auto every = number_of(args[1]);
+    if (!every || !(*every >= 0 && *every <= kMaxStepShare) || *every != std::floor(*every)) {
+        return "lose steps needs a whole number from 0 to 1000000";
+    }
+    statement.action = Action::lose_steps;
+    statement.number = *every;
+    return {};
+}
+
 template <Action action>
 std::string parse_bare(std::span<const Token>, Statement& statement, Scenario&)
 {
@@ -216,6 +232,7 @@ constexpr Command kCommands[] = {
     {"title", When::anytime, 1, 1, true, parse_title},
     {"simvar", When::anytime, 2, 2, true, parse_simvar},
     {"area", When::anytime, 2, 2, true, parse_area},
+    {"lose", When::anytime, 2, 2, true, parse_lose},
     {"quit", When::timed_only, 0, 0, true, parse_bare<Action::quit>},
     {"restart", When::timed_only, 0, 0, true, parse_bare<Action::restart>},
     {"vanish", When::timed_only, 0, 0, true, parse_bare<Action::vanish>},

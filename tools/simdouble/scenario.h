@@ -20,6 +20,7 @@ enum class Action {
     quit,     // the simulator quits: QUIT, then every Open fails
     restart,  // the simulator (re)starts a flight: SimStart again
     vanish,   // the simulator dies without QUIT: calls fail from now on
+    lose_steps,  // the aircraft loses every `number`th knob step (0: none)
 };
 
 // One scenario statement.

@@ -83,6 +83,9 @@ void apply_statement(const Statement& statement, SimState& sim, Connection& conn
     case Action::vanish:
         vanish(sim, connection);
         break;
+    case Action::lose_steps:
+        sim.step_loss = StepLoss{static_cast<std::uint64_t>(statement.number)};
+        break;
     }
 }
 
@@ -286,7 +289,9 @@ void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connectio
     if (event == connection.registry.events.end()) {
         return;
     }
-    apply_event(event->second, data, sim.vars, sim.module);
+    if (!lose_step(sim.step_loss, event->second)) {
+        apply_event(event->second, data, sim.vars, sim.module);
+    }
     const auto group = connection.registry.event_groups.find(event_id);
     if (group != connection.registry.event_groups.end()) {
         post(connection, event_message(group->second, event_id, data));

@@ -10,6 +10,7 @@
 #include "simdouble/registry.h"
 #include "simdouble/scenario.h"
 #include "simdouble/simvars.h"
+#include "simdouble/step_loss.h"
 
 namespace skarveld::simdouble {
 
@@ -21,6 +22,7 @@ struct SimState {
     std::uint64_t frame = 0;         // frames since the double started
     SimVars vars = default_aircraft();
     ModuleState module = default_module();
+    StepLoss step_loss;
 };
 
 enum class Link {
@@ -68,9 +70,9 @@ constexpr std::uint64_t kMaxCatchUpFrames = 30;
 // is down.
 bool open_connection(World& world);
 
-// The client transmits its event `event_id`: the aircraft and the module
-// react, the notification group hears it, and the module publishes what
-// was asked of it.
+// The client transmits its event `event_id`: the aircraft (unless it loses
+// the step) and the module react, the notification group hears it, and the
+// module publishes what was asked of it.
 void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection);
 
 }  // namespace skarveld::simdouble
