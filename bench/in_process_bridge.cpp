@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -257,6 +258,15 @@ SimAction InProcessBridge::action(std::size_t index) const
     const InProcessDouble& d = parts_->simulator;
     std::lock_guard lock(d.actions_mutex);
     return index < d.actions.size() ? d.actions[index] : SimAction{};
+}
+
+double InProcessBridge::published(const std::string& area) const
+{
+    InProcessDouble& d = parts_->simulator;
+    std::lock_guard lock(d.mutex);
+    const auto& values = d.sim->world().sim.module.values;
+    const auto found = values.find(area);
+    return found == values.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }
 
 std::uint32_t definition_of(std::string_view name)

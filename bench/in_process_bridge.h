@@ -49,6 +49,10 @@ public:
     std::size_t actions() const;
     SimAction action(std::size_t index) const;
 
+    // What the double's module publishes in `area` now; not a number when it
+    // publishes nothing there.
+    double published(const std::string& area) const;
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
