@@ -3,7 +3,7 @@
 // ten steps at once and shows its own value; the bridge's value
 // reconciliation makes up the lost steps, and the spin counts as agreed once
 // the aircraft is at the panel's value and the bridge has sent the panel
-// that value again. The worker runs with the in-process double on the wall
+// that value again (about 2.25 s, when the bridge resends every value). The worker runs with the in-process double on the wall
 // clock and the virtual panel on a pty. Spins alternate up and down, so the
 // windows stay in range. Usage: reconcile_bench [spins per knob, default 50].
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bridge_process.h"
@@ -61,30 +62,46 @@ std::string read_file(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Ten steps in `direction`; then the time until the aircraft is at the
-// panel's value and the bridge has sent the panel that value, or a negative
-// time when that does not happen within the patience.
-double spin_once(InProcessBridge& bridge, emu::VirtualPanel& panel, const KnobSpin& spin, int direction)
+// Times from the last step to agreement: when the aircraft reached the
+// panel's value, and when the bridge had sent the panel that value; negative
+// when that does not happen within the patience.
+struct Agreement {
+    double aircraft_us = -1;
+    double panel_us = -1;
+};
+
+// Ten steps in `direction`, and the times to agreement.
+Agreement spin_once(InProcessBridge& bridge, emu::VirtualPanel& panel, const KnobSpin& spin, int direction)
 {
+    Agreement agreement;
     const std::size_t sent_before = panel.commands().size();
     if (panel.turn(spin.knob, 10 * direction) != 0) {
-        return -1;
+        return agreement;
     }
     const auto turned = std::chrono::steady_clock::now();
+    const auto since_turn = [turned] { return Micros(std::chrono::steady_clock::now() - turned).count(); };
     const long target = spin.shown(panel.state());
+    while (bridge.published(spin.area) != static_cast<double>(target)) {
+        if (std::chrono::steady_clock::now() - turned > kPatience) {
+            return agreement;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    agreement.aircraft_us = since_turn();
     CommandText command;
     spin.show(command, target);
-    const bool agreed = panel.wait_for(
+    const bool sent = panel.wait_for(
         [&](const emu::PanelState&, const emu::CommandLog& log) {
             for (std::size_t i = sent_before; i < log.size(); ++i) {
                 if (log[i].text == command.text) {
-                    return bridge.published(spin.area) == static_cast<double>(target);
+                    return true;
                 }
             }
             return false;
         },
         kPatience);
-    return agreed ? Micros(std::chrono::steady_clock::now() - turned).count() : -1;
+    agreement.panel_us = sent ? since_turn() : -1;
+    return agreement;
 }
 
 }  // namespace
@@ -107,20 +124,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the panel never showed the Fenix\n");
         return 1;
     }
-    std::printf("last of ten fast steps -> aircraft at the panel's value and the panel sent it, Fenix losing every "
-                "third step\n");
+    std::printf("last of ten fast steps -> agreement, Fenix losing every third step\n");
     for (const KnobSpin& spin : kKnobs) {
-        std::vector<double> times;
+        std::vector<double> aircraft;
+        std::vector<double> shown;
         for (long i = 0; i < spins; ++i) {
-            const double t = spin_once(bridge, panel, spin, i % 2 == 0 ? 1 : -1);
-            if (t < 0) {
+            const Agreement t = spin_once(bridge, panel, spin, i % 2 == 0 ? 1 : -1);
+            if (t.aircraft_us < 0 || t.panel_us < 0) {
                 std::fprintf(stderr, "%s spin %ld never agreed: aircraft %g, panel %ld\n", spin.name, i,
                              bridge.published(spin.area), spin.shown(panel.state()));
                 return 1;
             }
-            times.push_back(t);
+            aircraft.push_back(t.aircraft_us);
+            shown.push_back(t.panel_us);
         }
-        std::printf("  %-9s %s\n", spin.name, describe(summarize(times)).c_str());
+        std::printf("  %-9s aircraft at the panel's value: %s\n", spin.name, describe(summarize(aircraft)).c_str());
+        std::printf("  %-9s value sent to the panel again:  %s\n", "", describe(summarize(shown)).c_str());
     }
     return 0;
 }
