@@ -5,9 +5,12 @@
 DEMO_BUILD=$SKARVELD_ROOT/build/demo
 DEMO_LOG=$SKARVELD_ROOT/build/demo.log
 DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot.txt
+DEMO_PILOT_DOES="turns the HDG, SPD, ALT, V/S and BARO knobs and
+                    presses AP1, A/THR, LOC, APPR, FD, CSTR and EXPED"
 
-# The aircraft the demo flies (SKARVELD_DEMO_AIRCRAFT): its scenario and how
-# the demo names it. DEMO_SCENARIO stays empty for an aircraft it does not know.
+# The aircraft the demo flies (SKARVELD_DEMO_AIRCRAFT): its scenario, how the
+# demo names it and, where the shared one does not suit, its pilot's script.
+# DEMO_SCENARIO stays empty for an aircraft it does not know.
 DEMO_AIRCRAFT=${SKARVELD_DEMO_AIRCRAFT:-airbus}
 DEMO_SCENARIO=
 case $DEMO_AIRCRAFT in
@@ -18,6 +21,15 @@ airbus)
 a32nx)
     DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_a32nx.txt
     DEMO_AIRCRAFT_NAME="the FlyByWire A32NX (a stable release)"
+    ;;
+fenix)
+    DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_fenix.txt
+    DEMO_AIRCRAFT_NAME="the Fenix A320, which loses every third knob step"
+    # Its pilot spins knobs fast and waits, so that the lost steps and their
+    # reconciliation can be seen.
+    DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot-fenix.txt
+    DEMO_PILOT_DOES="spins the HDG, SPD and BARO knobs fast, turns ALT and
+                    presses AP1, A/THR, LOC, FD, CSTR and EXPED"
     ;;
 esac
 # Where the FlyByWire A32NX keeps its build information in the Community

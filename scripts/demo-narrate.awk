@@ -57,6 +57,55 @@ BEGIN {
           "EVENT_FBW_EFIS_BARO_SET|sets the QNH (hPa x 16)", t, "|")
     for (i = 1; i in t; i += 2) command_meaning[t[i]] = t[i + 1]
 
+    # The Fenix cockpit's commands: buttons and selectors, both EFIS sides
+    # (EFIS the captain's, ECAM the first officer's).
+    split("AP1PUSH_FENIX|autopilot 1|AP2PUSH_FENIX|autopilot 2|ATHRPUSH_FENIX|autothrust|" \
+          "LOCPUSH_FENIX|localizer mode|APPRPUSH_FENIX|approach mode|EXPEDPUSH_FENIX|expedite|" \
+          "MACHPUSH_FENIX|speed or Mach|TRKPUSH_FENIX|HDG-V/S or TRK-FPA|METRICPUSH_FENIX|metric altitude|" \
+          "ALT100_FENIX|altitude step 100 ft|ALT1000_FENIX|altitude step 1000 ft|" \
+          "HDGPUSH_FENIX|heading knob pushed (managed)|HDGPULL_FENIX|heading knob pulled (selected)|" \
+          "SPDPUSH_FENIX|speed knob pushed (managed)|SPDPULL_FENIX|speed knob pulled (selected)|" \
+          "ALTPUSH_FENIX|altitude knob pushed (managed)|ALTPULL_FENIX|altitude knob pulled (selected)|" \
+          "VSPUSH_FENIX|V/S knob pushed (level off)|VSPULL_FENIX|V/S knob pulled (V/S hold)|" \
+          "FD1_FENIX|captain's flight director|FD2_FENIX|first officer's flight director|" \
+          "LS1_FENIX|captain's landing system display|LS2_FENIX|first officer's landing system display|" \
+          "FENIX_ND|the module's ND function (1 off, 0 captain, 2 first officer)|" \
+          "EVENT_FENIX_toconf|take-off config test", t, "|")
+    for (i = 1; i in t; i += 2) command_meaning[t[i]] = t[i + 1]
+    split("CSTR|ND constraints|WPT|ND waypoints|ARPT|ND airports|VORD|ND VOR/DMEs|NDB|ND NDBs|" \
+          "BARO_PULL|baro STD|BARO_PUSH|baro QNH|BARO_HGHPA|baro unit (0 inHg, 1 hPa)|CHRONO|chrono|" \
+          "NDMODE|ND mode|NDRANGE|ND range|NAVAID_1|NAVAID 1|NAVAID_2|NAVAID 2", t, "|")
+    for (i = 1; i in t; i += 2) {
+        command_meaning["EVENT_FENIX_EFIS_" t[i]] = "captain's " t[i + 1]
+        command_meaning["EVENT_FENIX_ECAM_" t[i]] = "first officer's " t[i + 1]
+        command_meaning["EVENT_FENIX_SYNC_" t[i]] = "both sides' " t[i + 1] " kept alike"
+    }
+    command_meaning["EVENT_FENIX_SYNC_BARO"] = "both sides' baro kept alike"
+
+    # The Fenix moves a selector one detent per step event: the knob each
+    # step turns, and which way.
+    split("HDG|heading|SPD|speed|ALT|altitude|VS|V/S", t, "|")
+    for (i = 1; i in t; i += 2) {
+        step_knob[t[i] "INC_FENIX"] = step_knob[t[i] "DEC_FENIX"] = t[i + 1]
+        step_way[t[i] "INC_FENIX"] = "up"; step_way[t[i] "DEC_FENIX"] = "down"
+        update_knob["EVENT_" t[i] "UPDATE_FENIX"] = t[i + 1]
+    }
+    step_knob["EVENT_FENIX_EFIS_BARO_INC"] = step_knob["EVENT_FENIX_EFIS_BARO_DEC"] = "captain's baro"
+    step_knob["EVENT_FENIX_ECAM_BARO_INC"] = step_knob["EVENT_FENIX_ECAM_BARO_DEC"] = "first officer's baro"
+    step_way["EVENT_FENIX_EFIS_BARO_INC"] = step_way["EVENT_FENIX_ECAM_BARO_INC"] = "up"
+    step_way["EVENT_FENIX_EFIS_BARO_DEC"] = step_way["EVENT_FENIX_ECAM_BARO_DEC"] = "down"
+    update_knob["EVENT_FENIX_BARO_BRUTEFORCE"] = "captain's baro"
+    update_knob["EVENT_FENIX_ECAM_BARO_BRUTEFORCE"] = "first officer's baro"
+    # The knobs whose value each of the panel's window commands shows.
+    window_knobs["H"] = "heading"; window_knobs["S"] = window_knobs["M"] = "speed"
+    window_knobs["A"] = "altitude"; window_knobs["V"] = window_knobs["F"] = "V/S"
+    window_knobs["#"] = window_knobs["_"] = "captain's baro|first officer's baro"
+    # Knob steps count as told once this many message pumps (about a tenth
+    # of a second) pass without another: a fast spin becomes one line.
+    step_rest = 100
+    # The altitude knob's step in feet, as the bridge last set the panel's.
+    alt_step = 100
+
     # What the bridge asks the panel besides the display.
     ask["C,"] = "are you there? (presence request \"C,\", repeated every few seconds)"
     ask["9,"] = "which firmware? (build-date request \"9,\")"
@@ -115,14 +164,121 @@ function event_text(name, data) {
     return "sim event " name (data != "0" ? " (" data ")" : "")
 }
 
+# A module command's name without the module's prefix.
+function short_name(name) {
+    sub(/^[A-Za-z]+-[A-Za-z_]+\./, "", name)
+    return name
+}
+
+# What the Fenix profile sends for the pilot, as opposed to its refresh
+# requests, which are named after the values they ask for.
+function fenix_input(short) {
+    return short ~ /_FENIX$/ || short ~ /^EVENT_FENIX_/ || short == "FENIX_ND"
+}
+
+# The data word as the signed 32-bit number it stands for.
+function signed32(data) {
+    data += 0
+    return data >= 2147483648 ? data - 4294967296 : data
+}
+
+function ordinal(n) {
+    if (n % 100 >= 11 && n % 100 <= 13) return n "th"
+    return n (n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th")
+}
+
+# "the 3rd, 6th and 9th" of a space-separated list.
+function listed(numbers,    n, parts, i, text) {
+    n = split(numbers, parts, " ")
+    text = ""
+    for (i = 1; i <= n; i++)
+        text = text (i == 1 ? "" : i == n ? " and " : ", ") ordinal(parts[i])
+    return text
+}
+
+# A Fenix step joins the run of its event; runs are told when the knob rests.
+function add_step(short, lost) {
+    if (!(short in run_count)) run_order[++runs] = short
+    run_count[short]++
+    if (lost) run_lost_at[short] = run_lost_at[short] (run_lost_at[short] == "" ? "" : " ") run_count[short]
+    pumps_since_step = 0
+}
+
+function tell_steps(    i, short, n, lost, knob, text, positions) {
+    for (i = 1; i <= runs; i++) {
+        short = run_order[i]
+        n = run_count[short]
+        lost = run_lost_at[short] == "" ? 0 : split(run_lost_at[short], positions, " ")
+        knob = step_knob[short]
+        text = knob ": " n " step" (n == 1 ? "" : "s") " " step_way[short]
+        if (lost == n && n == 1) text = text ", the aircraft loses it"
+        else if (lost > 0) text = text ", the aircraft loses the " listed(run_lost_at[short])
+        say("tosim", text " (" short (n == 1 ? ")" : ", one per detent)"))
+        knob_steps[knob] += n
+        knob_lost[knob] += lost
+        knob_way[knob] = step_way[short]
+        delete run_count[short]
+        delete run_lost_at[short]
+    }
+    runs = 0
+}
+
+# An amount of a knob's steps, as the update event's data word counts them.
+function amount(knob, n) {
+    if (knob == "altitude") return n * 100 " ft"
+    if (knob == "V/S") return n * 100 " ft/min"
+    if (knob ~ /baro/) return shown["baro"] ~ /\./ ? n / 100 " inHg" : n " hPa"
+    return n " step" (n == 1 ? "" : "s")
+}
+
+# The update event the Fenix profile sends when the aircraft's window
+# differs from the panel's after the knob came to rest: data is the panel's
+# value less the aircraft's, in the event's units.
+function reconcile_text(short, data,    knob, d, n, way, lost, event, text) {
+    knob = update_knob[short]
+    d = signed32(data)
+    n = d < 0 ? -d : d
+    way = d < 0 ? "down" : "up"
+    event = "(" short " " d (knob == "altitude" || knob == "V/S" ? ", in hundreds" : "") ")"
+    # What the aircraft lost since the knob last rested, in the same units.
+    lost = knob_lost[knob] * (knob == "altitude" ? alt_step / 100 : 1)
+    text = knob in reconciled ? "reconcile again: " : "reconcile: "
+    if (knob_steps[knob] > 0 && lost != n)
+        text = text "one update moves the " (knob ~ /baro/ ? "" : "aircraft's ") knob " " amount(knob, n) " " way \
+               " " event ", though it lost " knob_lost[knob] " step" (knob_lost[knob] == 1 ? "" : "s")
+    else
+        text = text (knob ~ /baro/ ? "the " knob : "the aircraft") " is " amount(knob, n) \
+               (knob in knob_way && knob_way[knob] != way ? " past" : " behind") " the panel's" \
+               (knob ~ /baro/ ? "" : " " knob) "; one update moves it " amount(knob, n) " " way " " event
+    reconciled[knob] = 1
+    knob_steps[knob] = knob_lost[knob] = 0
+    return text
+}
+
+function tell_event(name, data, lost,    short) {
+    short = short_name(name)
+    if (short in step_knob) {
+        add_step(short, lost)
+        return
+    }
+    tell_steps()
+    if (short in update_knob) say("tosim", reconcile_text(short, data))
+    else say("tosim", event_text(name, data))
+}
+
 function flush_events(    i) {
     if (pending == 0) return
     if (pending >= refresh_batch) {
         refresh_cycles++
         if (refresh_cycles == 1)
             say("tosim", "refresh cycle: asks the module for " pending " cockpit values (repeats all the time; not shown again)")
+        # The Fenix profile reconciles in the refresh pass; its update
+        # events come along with the refresh requests.
+        for (i = 1; i <= pending; i++)
+            if (fenix_input(short_name(pending_name[i])))
+                tell_event(pending_name[i], pending_data[i], pending_lost[i])
     } else {
-        for (i = 1; i <= pending; i++) say("tosim", event_text(pending_name[i], pending_data[i]))
+        for (i = 1; i <= pending; i++) tell_event(pending_name[i], pending_data[i], pending_lost[i])
     }
     pending = 0
 }
@@ -152,10 +308,13 @@ function record_line(line,    fn, name) {
         events++
     } else if (fn == "SimConnect_CallDispatch") {
         registration_summary()
+        if (runs > 0 && ++pumps_since_step >= step_rest) tell_steps()
     } else if (fn == "SimConnect_TransmitClientEvent") {
         pending++
         pending_name[pending] = field(line, "event_name")
         pending_data[pending] = field(line, "data")
+        # The double marks a knob step the aircraft lost.
+        pending_lost[pending] = line ~ / lost$/
     } else if (fn == "SimConnect_SetDataOnSimObject") {
         name = definition[field(line, "define")]
         if (name in nice) name = nice[name]
@@ -260,6 +419,42 @@ function settle_change(by_knob) {
     held_change = ""
 }
 
+# The number a display window shows for the panel's value command `letter`.
+function window_value(letter,    i, text) {
+    if (letter == "#") return shown["baro"] + 0
+    if (letter == "_") return int(shown["baro"] * 100 + 0.5)
+    i = letter == "S" || letter == "M" ? 1 : letter == "H" ? 2 : letter == "A" ? 3 : 4
+    text = shown_w[i]
+    return substr(text, index(text, "=") + 1) + 0
+}
+
+# After a reconciliation the bridge sends the panel its values again (about
+# 2.25 s after the knob came to rest), the aircraft's: the reconciled knob's
+# value tells whether the two now agree. The Mach and flight path angle
+# forms are not compared, only taken as the end of the knob's rest.
+function resend_check(command,    letter, n, knobs, i, hit, value, panel_value, label, text) {
+    letter = substr(command, 1, 1)
+    if (!(letter in window_knobs)) return
+    n = split(window_knobs[letter], knobs, "|")
+    hit = 0
+    for (i = 1; i <= n; i++) {
+        if (knobs[i] in reconciled) hit = 1
+        delete reconciled[knobs[i]]
+        knob_steps[knobs[i]] = knob_lost[knobs[i]] = 0
+    }
+    if (!hit || letter ~ /[MF]/) return
+    value = substr(command, 2)
+    sub(/,$/, "", value)
+    panel_value = window_value(letter)
+    label = letter ~ /[#_]/ ? "baro" : window_knobs[letter]
+    text = "values sent again: the aircraft's " label " " (letter == "_" ? sprintf("%.2f", value / 100) : value + 0)
+    if (value + 0 == panel_value)
+        say("panel", text ", as the panel shows: they agree")
+    else
+        say("panel", text " replaces the panel's " \
+            (letter == "_" ? sprintf("%.2f", panel_value / 100) : panel_value))
+}
+
 function panel_line(line,    command, prefix) {
     prefix = substr(line, 1, 3)
     if (prefix == "-> ") {
@@ -270,6 +465,8 @@ function panel_line(line,    command, prefix) {
     settle_change(0)
     if (prefix == "<- ") {
         command = substr(line, 4)
+        if (command ~ /^B[0-9]+,$/) alt_step = substr(command, 2) + 0
+        resend_check(command)
         # The periodic presence check is told once.
         if (command in ask && !(command in asked)) {
             asked[command] = 1
@@ -326,5 +523,6 @@ function log_line(line) {
 
 END {
     flush_events()
+    tell_steps()
     settle_change(0)
 }

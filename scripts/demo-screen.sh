@@ -239,7 +239,7 @@ screen_finish() {
 
 # Figures from the record and the panel's trace.
 demo_summary() {
-    local calls dispatches writes events
+    local calls dispatches writes events lost
     calls=$(grep -c '^SimConnect_' "$work/record.txt")
     dispatches=$(grep -c '^SimConnect_CallDispatch' "$work/record.txt")
     writes=$(grep -c '^SimConnect_SetDataOnSimObject' "$work/record.txt")
@@ -252,6 +252,13 @@ demo_summary() {
     echo "  message pumps (SimConnect_CallDispatch):  $dispatches"
     echo "  events transmitted (refresh cycle included): $events"
     echo "  variable writes:                          $writes"
+    # Only an aircraft that loses knob steps (the Fenix) has these.
+    lost=$(grep -c '^SimConnect_TransmitClientEvent .* lost$' "$work/record.txt")
+    if ((lost > 0)); then
+        echo "  knob steps the aircraft lost:             $lost"
+        echo "  update events that made them up:          $(grep -cE \
+            '^SimConnect_TransmitClientEvent .*event_name="[^"]*(UPDATE_FENIX|BARO_BRUTEFORCE)"' "$work/record.txt")"
+    fi
     echo "Messages the panel sent: $(grep -o '^-> .*' "$work/panel.txt" | tr -cd ';' | wc -c)," \
          "commands it received: $(grep -c '^<- ' "$work/panel.txt")"
     echo "Skarveld's log:"

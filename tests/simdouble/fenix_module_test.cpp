@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -355,6 +356,55 @@ TEST(FenixLostSteps, LossyScenarioPublishesWhatTheAircraftKept)
     s.transmit(kRefresh, refresh_word(kHeading));
     ASSERT_EQ(s.dispatch(), sc::kResultOk);
     EXPECT_EQ(s.delivered(kHeading), std::vector<double>{93});
+}
+
+// The record marks the steps the aircraft lost, and only those. Presses are
+// letters of kKeys, 'x' an event never mapped; marks are 'L' for a line that
+// ends in " lost", '-' for any other.
+struct MarkCase {
+    const char* id;
+    const char* statement;
+    const char* presses;
+    const char* marks;
+};
+
+constexpr MarkCase kMarkCases[] = {
+    {"every-third-step-marked", "lose steps 3", "hhhhhh", "--L--L"},
+    {"updates-and-buttons-never-marked", "lose steps 1", "huah", "L--L"},
+    {"steps-of-all-knobs-marked", "lose steps 1", "hsd", "LLL"},
+    {"no-loss-no-mark", "lose steps 0", "hdh", "---"},
+    {"failed-transmit-neither-marked-nor-counted", "lose steps 2", "xhh", "--L"},
+};
+
+TEST(FenixLostSteps, RecordMarksEachLostStep)
+{
+    constexpr sc::DWORD kUnmapped = 9999;
+    for (const MarkCase& c : kMarkCases) {
+        test::Session s{"clock step\n" + std::string(c.statement) + "\n"};
+        ASSERT_EQ(s.open(), sc::kResultOk) << c.id;
+        for (const Key& key : kKeys) {
+            s.map_event(key.event);
+        }
+        std::string marks;
+        for (const char* letter = c.presses; *letter != '\0'; ++letter) {
+            const Key* key = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                          [letter](const Key& k) { return k.key == *letter; });
+            const bool mapped = key != std::end(kKeys);
+            s.sim->TransmitClientEvent(s.handle, 0, mapped ? key->event : kUnmapped,
+                                       mapped ? static_cast<sc::DWORD>(key->data) : 0, 1, 16);
+            marks += s.recorder.lines().back().ends_with(" lost") ? 'L' : '-';
+        }
+        EXPECT_EQ(marks, c.marks) << c.id;
+    }
+
+    // The mark follows the line a kept step would have, unchanged.
+    test::Session s{"clock step\nlose steps 1\n"};
+    ASSERT_EQ(s.open(), sc::kResultOk);
+    s.map_event(298);
+    s.transmit(298, 0);
+    EXPECT_EQ(s.recorder.lines().back(),
+              "SimConnect_TransmitClientEvent handle=1 object=0 event=298 data=0 group=1 flags=16 -> 0x00000000 "
+              "event_name=\"Halcyonwerk-lvar_access.HDGINC_FENIX\" lost");
 }
 
 // Both Fenix scenarios stand for the same aircraft, every value spelt out;

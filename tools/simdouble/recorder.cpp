@@ -151,4 +151,11 @@ CallText& CallText::result(std::int32_t hresult)
     return *this;
 }
 
+CallText& CallText::word(std::string_view word)
+{
+    line_ += ' ';
+    line_ += word;
+    return *this;
+}
+
 }  // namespace skarveld::simdouble

@@ -44,6 +44,8 @@ public:
     CallText& pointer(std::string_view key, const void* value);
     CallText& presence(std::string_view key, bool present);
     CallText& result(std::int32_t hresult);
+    // A bare word after what the call learnt ("lost").
+    CallText& word(std::string_view word);
     const std::string& str() const { return line_; }
 
 private:

@@ -178,7 +178,8 @@ void SimConnectDouble::deliver(std::deque<Message>& messages, sc::DispatchProc p
 sc::HRESULT SimConnectDouble::TransmitClientEvent(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData,
                                                   DWORD GroupID, DWORD Flags)
 {
-    const HRESULT hr = transmit(hSimConnect, ObjectID, EventID, dwData);
+    bool lost = false;
+    const HRESULT hr = transmit(hSimConnect, ObjectID, EventID, dwData, lost);
     CallText call("SimConnect_TransmitClientEvent");
     call.number("handle", handle_number(hSimConnect))
         .number("object", ObjectID)
@@ -190,17 +191,21 @@ sc::HRESULT SimConnectDouble::TransmitClientEvent(HANDLE hSimConnect, DWORD Obje
     if (hr == kOk) {
         call.text("event_name", std::string_view(world_.connection.registry.events[EventID]));
     }
+    if (lost) {
+        // Only the record tells a lost step from one that moved the aircraft.
+        call.word("lost");
+    }
     record(call);
     return hr;
 }
 
-sc::HRESULT SimConnectDouble::transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData)
+sc::HRESULT SimConnectDouble::transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData, bool& lost)
 {
     Registry* registry = registry_of(hSimConnect);
     if (registry == nullptr || ObjectID != sc::SIMCONNECT_OBJECT_ID_USER || !registry->events.contains(EventID)) {
         return kFail;
     }
-    transmit_event(EventID, dwData, world_.sim, world_.connection);
+    lost = transmit_event(EventID, dwData, world_.sim, world_.connection);
     return kOk;
 }
 

@@ -72,7 +72,7 @@ private:
                          DWORD limit);
     HRESULT map_event(HANDLE hSimConnect, DWORD EventID, const char* EventName);
     HRESULT add_to_group(HANDLE hSimConnect, DWORD GroupID, DWORD EventID);
-    HRESULT transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData);
+    HRESULT transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData, bool& lost);
     HRESULT set_data(HANDLE hSimConnect, DWORD DefineID, DWORD ObjectID, DWORD Flags, DWORD ArrayCount,
                      DWORD cbUnitSize, const void* pDataSet, const std::vector<Datum>*& written);
     void deliver(std::deque<Message>& messages, sc::DispatchProc pfcnDispatch, void* pContext);

@@ -283,13 +283,14 @@ bool open_connection(World& world)
     return true;
 }
 
-void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection)
+bool transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection)
 {
     const auto event = connection.registry.events.find(event_id);
     if (event == connection.registry.events.end()) {
-        return;
+        return false;
     }
-    if (!lose_step(sim.step_loss, event->second)) {
+    const bool lost = lose_step(sim.step_loss, event->second);
+    if (!lost) {
         apply_event(event->second, data, sim.vars, sim.module);
     }
     const auto group = connection.registry.event_groups.find(event_id);
@@ -299,6 +300,7 @@ void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connectio
     if (const auto area = module_answer(event->second, data, connection.registry, sim.module)) {
         publish_area(*area, sim.module, connection);
     }
+    return lost;
 }
 
 }  // namespace skarveld::simdouble

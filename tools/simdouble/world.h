@@ -72,7 +72,7 @@ bool open_connection(World& world);
 
 // The client transmits its event `event_id`: the aircraft (unless it loses
 // the step) and the module react, the notification group hears it, and the
-// module publishes what was asked of it.
-void transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection);
+// module publishes what was asked of it. True when the aircraft lost the step.
+bool transmit_event(sc::DWORD event_id, sc::DWORD data, SimState& sim, Connection& connection);
 
 }  // namespace skarveld::simdouble
