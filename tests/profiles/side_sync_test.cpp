@@ -73,6 +73,7 @@ struct Case {
     int ini_ecam_mode = 0;
     int captain = 0;  // FD and LS of the captain's side
     int first_officer = 0;
+    int baro_reported = 1;  // the panel has reported a baro setting
     std::array<Event, 13> events = {};  // event 0 ends the list
 };
 
@@ -107,6 +108,10 @@ constexpr Case kCases[] = {
     {.id = "inibuilds",
      .aircraft = kIniBuildsProfile,
      .events = {{{622, 0}, {444, 16211}, {623, 16211}}}},
+    {.id = "inibuilds-no-baro-reported-none-sent",
+     .aircraft = kIniBuildsProfile,
+     .baro_reported = 0,
+     .events = {{{622, 0}}}},
     {.id = "inibuilds-std-sides-keep-their-baro",
      .aircraft = kIniBuildsProfile,
      .ini_efis_mode = 3,
@@ -153,7 +158,8 @@ TEST(SideSync, EfisBothTransmitsTheActiveProfilesSynchronisation)
         world.id.FBW_380 = c.FBW_380;
         world.id.FBW_320 = c.FBW_320;
         world.states.FBW_ver_dev = c.FBW_ver_dev;
-        world.feedback.baro_value = 2992.0f;
+        world.feedback.baro_value = c.baro_reported == 1 ? 2992.0f : 0.0f;
+        world.feedback.baro_initial_brute = c.baro_reported;
         RecordingSim& sim = world.sim;
 
         EFIS_both(profile_entry(c.aircraft), world.context);
@@ -219,6 +225,7 @@ TEST(SideSync, PeriodicSynchronisationByProfile)
     for (const auto& c : kProfiles) {
         ProfileWorld world;
         world.feedback.baro_value = 2992.0f;
+        world.feedback.baro_initial_brute = 1;
         ProfileSideSync sides(profile_entry(c.aircraft), world.context);
         sides.synchronise_sides();
         EXPECT_EQ(world.sim.events, c.events) << c.id;

@@ -9,6 +9,7 @@
 
 #include "double_session.h"
 #include "event_case.h"
+#include "refresh_coverage.h"
 #include "sim/aircraft_identification.h"
 #include "sim/checked_ids.h"
 #include "simdouble/cockpit.h"
@@ -18,8 +19,11 @@
 namespace skarveld::simdouble {
 namespace {
 
+using test::AreaRange;
 using test::bridge_area;
 using test::bridge_event;
+using test::map_areas;
+using test::refresh_word;
 using test::scenario_text;
 
 constexpr std::uint32_t kSpeed = area_id(49, "Brindlecove_FENIX_SPD_RETURN");
@@ -197,48 +201,15 @@ TEST(FenixCockpit, BridgeEventsMoveWhatTheModulePublishes)
 
 // The areas the Fenix cockpit publishes, and the identification areas the
 // Fenix profile also asks for, by the bridge's numbering.
-struct AreaRange {
-    std::uint32_t first;
-    std::uint32_t last;
-};
-
 constexpr AreaRange kFenixCockpit[] = {{26, 36}, {40, 43}, {45, 45}, {49, 56}, {99, 111}, {129, 141}, {143, 143}};
 constexpr AreaRange kIdentification[] = {{19, 19}, {46, 47}, {118, 118}};
-
-// The data word of a refresh request: the area id, 26 above it for the
-// Fenix FCU value returns.
-sc::DWORD refresh_word(std::uint32_t area) { return area >= 49 && area <= 56 ? area + 26 : area; }
-
-// The bridge's events that make the module publish `area`.
-std::vector<std::uint32_t> refresh_events(std::uint32_t area, const Registry& registry)
-{
-    std::vector<std::uint32_t> events;
-    ModuleState module = default_module();
-    for (std::uint32_t event = kFirstEvent; event < kFirstEvent + kEventCount; ++event) {
-        if (module_answer(bridge_event(event), refresh_word(area), registry, module) == bridge_area(area)) {
-            events.push_back(event);
-        }
-    }
-    return events;
-}
-
-void map_areas(std::span<const AreaRange> ranges, Registry& registry)
-{
-    for (const AreaRange& range : ranges) {
-        for (std::uint32_t area = range.first; area <= range.last; ++area) {
-            registry.area_names[area] = std::string(bridge_area(area));
-        }
-    }
-}
 
 TEST(FenixRefresh, EveryAreaTheProfileReadsHasARefreshEvent)
 {
     Registry registry;
     map_areas(kFenixCockpit, registry);
     map_areas(kIdentification, registry);
-    for (const auto& [area, name] : registry.area_names) {
-        EXPECT_FALSE(refresh_events(area, registry).empty()) << name;
-    }
+    EXPECT_EQ(test::areas_without_refresh(registry), std::vector<std::string>{});
 }
 
 // Knob and button presses by letter, for the lost step cases.

@@ -15,21 +15,9 @@ namespace {
 
 using test::bridge_event;
 using test::scenario_text;
+using test::Where;
 
-enum class Where { simvar, module };
-
-struct Value {
-    Where where = Where::module;
-    const char* name = nullptr;
-    double value = 0;
-};
-
-double& value_in(const Value& value, SimVars& vars, ModuleState& module)
-{
-    return (value.where == Where::simvar ? vars.numbers : module.values)[value.name];
-}
-
-using Case = test::EventCase<Value>;  // a mode is set when it has a name
+using Case = test::EventCase<test::NamedValue>;  // a mode is set when it has a name
 
 constexpr Case kCases[] = {
     // Set events: the data word is the window's new value.
@@ -169,15 +157,7 @@ constexpr Case kCases[] = {
 TEST(FlyByWireCockpit, BridgeEventsMoveWhatTheModulePublishes)
 {
     for (const Case& c : kCases) {
-        SimVars vars = default_aircraft();
-        ModuleState module = default_module();
-        module.installed = c.module_installed;
-        if (c.mode.name != nullptr) {
-            value_in(c.mode, vars, module) = c.mode.value;
-        }
-        value_in(c.before, vars, module) = c.before.value;
-        apply_event(bridge_event(c.event), static_cast<sc::DWORD>(c.data), vars, module);
-        EXPECT_NEAR(value_in(c.before, vars, module), c.expected, 1e-9) << c.id;
+        EXPECT_NEAR(test::value_after(c), c.expected, 1e-9) << c.id;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "simdouble/cockpit.h"
 
+#include "simdouble/cockpit_units.h"
 #include "simdouble/fenix_cockpit.h"
+#include "simdouble/inibuilds_cockpit.h"
 #include "simdouble/reactions.h"
 
 namespace skarveld::simdouble {
@@ -33,22 +35,19 @@ constexpr double kStandardPressure = 2;
 constexpr double kQnh = 1;
 constexpr Condition kLeftInInHg{Store::module, "Brindlecove_FBW_EFIS_L_HGHPA_OUT", kInHgUnit};
 constexpr Condition kRightInInHg{Store::module, "Brindlecove_FBW_EFIS_R_HGHPA_OUT", kInHgUnit};
-// One hectopascal in inches of mercury, and the module's baro word: hPa x 16.
-constexpr double kHpaPerInHg = 33.86389;
-constexpr double kBaroWordPerHpa = 16;
 
 // The default Airbus's and the FlyByWire aircraft's cockpits.
 constexpr Reaction kReactions[] = {
-    {"HEADING_BUG_INC", Effect::add_wrap, Store::simvar, kHeading, 1, 0, 360},
-    {"HEADING_BUG_DEC", Effect::add_wrap, Store::simvar, kHeading, -1, 0, 360},
-    {"AP_SPD_VAR_INC", Effect::add, Store::simvar, kSpeed, 1, 100, 399},
-    {"AP_SPD_VAR_DEC", Effect::add, Store::simvar, kSpeed, -1, 100, 399},
-    {"AP_MACH_VAR_INC", Effect::add, Store::simvar, kMach, 0.01, 0.10, 0.99},
-    {"AP_MACH_VAR_DEC", Effect::add, Store::simvar, kMach, -0.01, 0.10, 0.99},
-    {"AP_ALT_VAR_INC", Effect::add, Store::simvar, kAltitude, 100, 100, 49000},
-    {"AP_ALT_VAR_DEC", Effect::add, Store::simvar, kAltitude, -100, 100, 49000},
-    {"AP_VS_VAR_INC", Effect::add, Store::simvar, kVerticalSpeed, 100, -6000, 6000},
-    {"AP_VS_VAR_DEC", Effect::add, Store::simvar, kVerticalSpeed, -100, -6000, 6000},
+    {"HEADING_BUG_INC", Effect::add_wrap, Store::simvar, kHeading, 1, 0, kDegrees},
+    {"HEADING_BUG_DEC", Effect::add_wrap, Store::simvar, kHeading, -1, 0, kDegrees},
+    {"AP_SPD_VAR_INC", Effect::add, Store::simvar, kSpeed, 1, kMinKnots, kMaxKnots},
+    {"AP_SPD_VAR_DEC", Effect::add, Store::simvar, kSpeed, -1, kMinKnots, kMaxKnots},
+    {"AP_MACH_VAR_INC", Effect::add, Store::simvar, kMach, 0.01, kMinMach, kMaxMach},
+    {"AP_MACH_VAR_DEC", Effect::add, Store::simvar, kMach, -0.01, kMinMach, kMaxMach},
+    {"AP_ALT_VAR_INC", Effect::add, Store::simvar, kAltitude, 100, kMinFeet, kMaxFeet},
+    {"AP_ALT_VAR_DEC", Effect::add, Store::simvar, kAltitude, -100, kMinFeet, kMaxFeet},
+    {"AP_VS_VAR_INC", Effect::add, Store::simvar, kVerticalSpeed, 100, -kMaxFeetPerMinute, kMaxFeetPerMinute},
+    {"AP_VS_VAR_DEC", Effect::add, Store::simvar, kVerticalSpeed, -100, -kMaxFeetPerMinute, kMaxFeetPerMinute},
     {"AUTO_THROTTLE_ARM", Effect::toggle, Store::simvar, "AUTOPILOT THROTTLE ARM", 0, 0, 0},
     {"TOGGLE_FLIGHT_DIRECTOR", Effect::toggle, Store::simvar, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1", 0, 0, 0},
     {"AP_ATT_HOLD", Effect::toggle, Store::simvar, "AUTOPILOT ATTITUDE HOLD", 0, 0, 0},
@@ -264,6 +263,7 @@ void apply_event(std::string_view event_name, sc::DWORD data, SimVars& vars, Mod
 {
     apply_reactions(kReactions, event_name, data, vars, module);
     apply_reactions(fenix_reactions(), event_name, data, vars, module);
+    apply_reactions(inibuilds_reactions(), event_name, data, vars, module);
 }
 
 }  // namespace skarveld::simdouble

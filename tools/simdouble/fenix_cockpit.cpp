@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "simdouble/cockpit_units.h"
+
 namespace skarveld::simdouble {
 namespace {
 
@@ -35,16 +37,11 @@ constexpr Condition kCaptainInHpa{Store::module, "Brindlecove_FENIX_EFIS_BARO_MO
 constexpr Condition kFirstOfficerInInHg{Store::module, "Brindlecove_FENIX_ECAM_BARO_MODE_OUT", 0};
 constexpr Condition kFirstOfficerInHpa{Store::module, "Brindlecove_FENIX_ECAM_BARO_MODE_OUT", 1};
 
-// The windows' ranges, as the FCU and the EFIS control panels limit them.
-constexpr double kDegrees = 360;
-constexpr double kMinKnots = 100;
-constexpr double kMaxKnots = 399;
-constexpr double kMinMach = 10;
-constexpr double kMaxMach = 99;
-constexpr double kMinFeet = 100;
-constexpr double kMaxFeet = 49000;
-constexpr double kMaxFeetPerMinute = 6000;
-constexpr double kMaxPathAngle = 9900;
+// The speed window shows Mach x 100, the vertical one the angle x 1000.
+constexpr double kMinMachShown = kMinMach * 100;
+constexpr double kMaxMachShown = kMaxMach * 100;
+constexpr double kMaxPathAngleShown = kMaxPathAngle * 1000;
+// The EFIS control panels' barometer ranges.
 constexpr double kMinHpa = 745;
 constexpr double kMaxHpa = 1100;
 constexpr double kMinInHg = 22.00;
@@ -58,9 +55,11 @@ constexpr Reaction kFenixReactions[] = {
     {"Halcyonwerk-lvar_access.HDGINC_FENIX", Effect::add_wrap, Store::module, kHeading, 1, 0, kDegrees},
     {"Halcyonwerk-lvar_access.HDGDEC_FENIX", Effect::add_wrap, Store::module, kHeading, -1, 0, kDegrees},
     {"Halcyonwerk-lvar_access.SPDINC_FENIX", Effect::add, Store::module, kSpeed, 1, kMinKnots, kMaxKnots, kInKnots},
-    {"Halcyonwerk-lvar_access.SPDINC_FENIX", Effect::add, Store::module, kSpeed, 1, kMinMach, kMaxMach, kInMach},
+    {"Halcyonwerk-lvar_access.SPDINC_FENIX", Effect::add, Store::module, kSpeed, 1, kMinMachShown, kMaxMachShown,
+     kInMach},
     {"Halcyonwerk-lvar_access.SPDDEC_FENIX", Effect::add, Store::module, kSpeed, -1, kMinKnots, kMaxKnots, kInKnots},
-    {"Halcyonwerk-lvar_access.SPDDEC_FENIX", Effect::add, Store::module, kSpeed, -1, kMinMach, kMaxMach, kInMach},
+    {"Halcyonwerk-lvar_access.SPDDEC_FENIX", Effect::add, Store::module, kSpeed, -1, kMinMachShown, kMaxMachShown,
+     kInMach},
     {"Halcyonwerk-lvar_access.ALTINC_FENIX", Effect::add, Store::module, kAltitude, 100, kMinFeet, kMaxFeet,
      kBy100Feet},
     {"Halcyonwerk-lvar_access.ALTINC_FENIX", Effect::add, Store::module, kAltitude, 1000, kMinFeet, kMaxFeet,
@@ -71,12 +70,12 @@ constexpr Reaction kFenixReactions[] = {
      kBy1000Feet},
     {"Halcyonwerk-lvar_access.VSINC_FENIX", Effect::add, Store::module, kVertical, 100, -kMaxFeetPerMinute,
      kMaxFeetPerMinute, kInHdgVs},
-    {"Halcyonwerk-lvar_access.VSINC_FENIX", Effect::add, Store::module, kVertical, 100, -kMaxPathAngle, kMaxPathAngle,
-     kInTrkFpa},
+    {"Halcyonwerk-lvar_access.VSINC_FENIX", Effect::add, Store::module, kVertical, 100, -kMaxPathAngleShown,
+     kMaxPathAngleShown, kInTrkFpa},
     {"Halcyonwerk-lvar_access.VSDEC_FENIX", Effect::add, Store::module, kVertical, -100, -kMaxFeetPerMinute,
      kMaxFeetPerMinute, kInHdgVs},
-    {"Halcyonwerk-lvar_access.VSDEC_FENIX", Effect::add, Store::module, kVertical, -100, -kMaxPathAngle, kMaxPathAngle,
-     kInTrkFpa},
+    {"Halcyonwerk-lvar_access.VSDEC_FENIX", Effect::add, Store::module, kVertical, -100, -kMaxPathAngleShown,
+     kMaxPathAngleShown, kInTrkFpa},
     {"Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_INC", Effect::add, Store::module, kCaptainHpa, 1, kMinHpa, kMaxHpa,
      kCaptainInHpa},
     {"Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_INC", Effect::add, Store::module, kCaptainInHg, kInHgDetent,
@@ -100,14 +99,14 @@ constexpr Reaction kFenixReactions[] = {
     {"Brindlecove-lvar_access.EVENT_HDGUPDATE_FENIX", Effect::add_data_wrap, Store::module, kHeading, 1, 0, kDegrees},
     {"Brindlecove-lvar_access.EVENT_SPDUPDATE_FENIX", Effect::add_data, Store::module, kSpeed, 1, kMinKnots, kMaxKnots,
      kInKnots},
-    {"Brindlecove-lvar_access.EVENT_SPDUPDATE_FENIX", Effect::add_data, Store::module, kSpeed, 1, kMinMach, kMaxMach,
-     kInMach},
+    {"Brindlecove-lvar_access.EVENT_SPDUPDATE_FENIX", Effect::add_data, Store::module, kSpeed, 1, kMinMachShown,
+     kMaxMachShown, kInMach},
     {"Brindlecove-lvar_access.EVENT_ALTUPDATE_FENIX", Effect::add_data, Store::module, kAltitude, 100, kMinFeet,
      kMaxFeet},
     {"Brindlecove-lvar_access.EVENT_VSUPDATE_FENIX", Effect::add_data, Store::module, kVertical, 100,
      -kMaxFeetPerMinute, kMaxFeetPerMinute, kInHdgVs},
-    {"Brindlecove-lvar_access.EVENT_VSUPDATE_FENIX", Effect::add_data, Store::module, kVertical, 100, -kMaxPathAngle,
-     kMaxPathAngle, kInTrkFpa},
+    {"Brindlecove-lvar_access.EVENT_VSUPDATE_FENIX", Effect::add_data, Store::module, kVertical, 100,
+     -kMaxPathAngleShown, kMaxPathAngleShown, kInTrkFpa},
     {"Brindlecove-lvar_access.EVENT_FENIX_BARO_BRUTEFORCE", Effect::add_data, Store::module, kCaptainHpa, 1, kMinHpa,
      kMaxHpa, kCaptainInHpa},
     {"Brindlecove-lvar_access.EVENT_FENIX_BARO_BRUTEFORCE", Effect::add_data, Store::module, kCaptainInHg,

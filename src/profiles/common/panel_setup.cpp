@@ -8,21 +8,26 @@ namespace {
 constexpr void (*kWindowsEnabled[])(CommandSink&) = {sendheadingenable, sendspeedenable, sendaltenable,
                                                       sendvsenable};
 
-// Below the highest speed, in the panel's units.
-constexpr Limit kAirbusKnobLimits[] = {
-    {sendspeedlimitm, 100},                        // knots
-    {sendmachlimit, 99},   {sendmachlimitm, 10},     // Mach times 100
-    {sendaltlimit, 49000}, {sendaltlimitm, 100},     // feet
-    {sendvslimit, 6000},   {sendvslimitm, -6000},    // ft/min
-    {sendfpalimit, 9900},  {sendfpalimitm, -9900},   // degrees times 1000
+// Between the highest speed and the lowest altitude, and after it, in the
+// panel's units.
+constexpr Limit kSpeedToAltitude[] = {
+    {sendspeedlimitm, 100},                       // knots
+    {sendmachlimit, 99},   {sendmachlimitm, 10},  // Mach times 100
+    {sendaltlimit, 49000},                        // feet
+};
+constexpr Limit kVerticalLimits[] = {
+    {sendvslimit, 6000},  {sendvslimitm, -6000},   // ft/min
+    {sendfpalimit, 9900}, {sendfpalimitm, -9900},  // degrees times 1000
 };
 
 }  // namespace
 
-void send_airbus_knob_limits(CommandSink& panel, long highest_speed)
+void send_airbus_knob_limits(CommandSink& panel, long highest_speed, long lowest_altitude)
 {
     sendspeedlimit(panel, highest_speed);
-    send_limits(panel, kAirbusKnobLimits);
+    send_limits(panel, kSpeedToAltitude);
+    sendaltlimitm(panel, lowest_altitude);
+    send_limits(panel, kVerticalLimits);
 }
 
 void send_limits(CommandSink& panel, std::span<const Limit> limits)

@@ -26,9 +26,9 @@ inline constexpr Limit kWideBaroLimits[] = {
 
 void send_limits(CommandSink& panel, std::span<const Limit> limits);
 
-// The Airbus FCU's knob ranges, from the highest speed, which differs by
-// aircraft (knots), down to the flight path angle.
-void send_airbus_knob_limits(CommandSink& panel, long highest_speed);
+// The Airbus FCU's knob ranges, from the speed to the flight path angle; the
+// highest speed (knots) and the lowest altitude (feet) differ by aircraft.
+void send_airbus_knob_limits(CommandSink& panel, long highest_speed, long lowest_altitude);
 
 // The heading, speed, altitude and vertical windows enabled, in that order.
 void send_windows_enabled(CommandSink& panel);

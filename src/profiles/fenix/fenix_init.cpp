@@ -7,6 +7,7 @@ namespace {
 
 // One knot above the other Airbus profiles.
 constexpr long kHighestSpeed = 400;  // knots
+constexpr long kLowestAltitude = 100;  // feet
 
 // Only the altitude window starts enabled: the encoder enables each of the
 // others when it first shows a value.
@@ -18,7 +19,7 @@ constexpr void (*kWindowsAtStart[])(CommandSink&) = {sendheadingdisable, sendspe
 void fenix_init(ProfileContext& context)
 {
     CommandSink& panel = context.panel;
-    send_airbus_knob_limits(panel, kHighestSpeed);
+    send_airbus_knob_limits(panel, kHighestSpeed, kLowestAltitude);
     sendaltround(panel);
     sendMSFSdefn(panel);
     for (const auto window : kWindowsAtStart) {

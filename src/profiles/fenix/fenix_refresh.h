@@ -8,7 +8,7 @@
 namespace skarveld {
 
 // The module numbers the Fenix FCU value returns itself: 26 above their areas.
-constexpr std::int32_t module_number(std::uint32_t area)
+constexpr std::int32_t fenix_module_number(std::uint32_t area)
 {
     return static_cast<std::int32_t>(area) + 26;
 }
@@ -39,21 +39,21 @@ inline constexpr RefreshRow kFenixRefresh[] = {
     {event_id(337, "Halcyonwerk-lvar_access.announ-fenix"), area_id(45, "Halcyonwerk-announ-fenix")},
     {kPingEvent, ping_request_word},
     {event_id(347, "Brindlecove-lvar_access.FENIX_SPD_RETURN"),
-     module_number(area_id(49, "Brindlecove_FENIX_SPD_RETURN"))},
+     fenix_module_number(area_id(49, "Brindlecove_FENIX_SPD_RETURN"))},
     {event_id(348, "Brindlecove-lvar_access.FENIX_HDG_RETURN"),
-     module_number(area_id(50, "Brindlecove_FENIX_HDG_RETURN"))},
+     fenix_module_number(area_id(50, "Brindlecove_FENIX_HDG_RETURN"))},
     {event_id(349, "Brindlecove-lvar_access.FENIX_ALT_RETURN"),
-     module_number(area_id(51, "Brindlecove_FENIX_ALT_RETURN"))},
+     fenix_module_number(area_id(51, "Brindlecove_FENIX_ALT_RETURN"))},
     {event_id(350, "Brindlecove-lvar_access.FENIX_VS_RETURN"),
-     module_number(area_id(52, "Brindlecove_FENIX_VS_RETURN"))},
+     fenix_module_number(area_id(52, "Brindlecove_FENIX_VS_RETURN"))},
     {event_id(351, "Brindlecove-lvar_access.FENIX_ALT_INC_RETURN"),
-     module_number(area_id(53, "Brindlecove_FENIX_ALT_INC_RETURN"))},
+     fenix_module_number(area_id(53, "Brindlecove_FENIX_ALT_INC_RETURN"))},
     {event_id(352, "Brindlecove-lvar_access.FENIX_SPD_DASH_RETURN"),
-     module_number(area_id(54, "Brindlecove_FENIX_SPD_DASH_RETURN"))},
+     fenix_module_number(area_id(54, "Brindlecove_FENIX_SPD_DASH_RETURN"))},
     {event_id(353, "Brindlecove-lvar_access.FENIX_HDG_DASH_RETURN"),
-     module_number(area_id(55, "Brindlecove_FENIX_HDG_DASH_RETURN"))},
+     fenix_module_number(area_id(55, "Brindlecove_FENIX_HDG_DASH_RETURN"))},
     {event_id(354, "Brindlecove-lvar_access.FENIX_VS_DASH_RETURN"),
-     module_number(area_id(56, "Brindlecove_FENIX_VS_DASH_RETURN"))},
+     fenix_module_number(area_id(56, "Brindlecove_FENIX_VS_DASH_RETURN"))},
     {event_id(454, "Brindlecove-lvar_access.FENIX_EFIS_BARO_HG_OUT"),
      area_id(99, "Brindlecove_FENIX_EFIS_BARO_HG_OUT")},
     {event_id(455, "Brindlecove-lvar_access.FENIX_EFIS_BARO_HPA_OUT"),

@@ -7,6 +7,7 @@ namespace skarveld {
 namespace {
 
 constexpr long kHighestSpeed = 399;  // knots
+constexpr long kLowestAltitude = 100;  // feet
 
 // The panel's label groups: the A380's own set, or the usual single group.
 struct Labels {
@@ -24,7 +25,7 @@ void fbw_init(ProfileContext& context)
     const bool development_a320 = context.id.FBW_320 == 1 && context.states.FBW_ver_dev == 1;
     const Labels& labels = context.id.FBW_380 != 0 ? kA380Labels : kLabels;
     sendMSFSdefn(panel);
-    send_airbus_knob_limits(panel, kHighestSpeed);
+    send_airbus_knob_limits(panel, kHighestSpeed, kLowestAltitude);
     sendaltround(panel);
     send_windows_enabled(panel);
     send_limits(panel, development_a320 ? std::span<const Limit>(kWideBaroLimits) : kStandardBaroLimits);

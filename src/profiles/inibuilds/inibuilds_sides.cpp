@@ -36,23 +36,37 @@ std::uint32_t inibuilds_baro_data(float baro_value)
     return saturating_trunc<std::uint32_t>(baro_hpa16(baro_value, kPanelBaro));
 }
 
-void inibuilds_side_sync(const InibuildsState& inibuilds, float baro_value, SimSink& sim)
+void inibuilds_side_sync(const InibuildsState& inibuilds, const ValueFeedback& feedback, SimSink& sim)
 {
     sim.transmit(kSync, 0);
-    const std::int32_t baro = as_data_word(inibuilds_baro_data(baro_value));
-    if (inibuilds.INI_EFIS_BAROMODE != kStandardPressure) {
-        sim.transmit(kCaptainBaroSet, baro);
+    // Until the panel has reported a setting there is none to give the
+    // aircraft: its 0 would set the barometer to 0 hPa.
+    if (feedback.baro_initial_brute == 1) {
+        const std::int32_t baro = as_data_word(inibuilds_baro_data(feedback.baro_value));
+        if (inibuilds.INI_EFIS_BAROMODE != kStandardPressure) {
+            sim.transmit(kCaptainBaroSet, baro);
+        }
+        if (inibuilds.INI_ECAM_BAROMODE != kStandardPressure) {
+            sim.transmit(kFirstOfficerBaroSet, baro);
+        }
     }
-    if (inibuilds.INI_ECAM_BAROMODE != kStandardPressure) {
-        sim.transmit(kFirstOfficerBaroSet, baro);
-    }
-    follow_captain(inibuilds.A320v2_FD1, inibuilds.A320v2_FD2, kFd2On, kFd2Off, sim);
-    follow_captain(inibuilds.A320v2_LS1, inibuilds.A320v2_LS2, kLs2On, kLs2Off, sim);
+    align_ini_fd(inibuilds, sim);
+    align_ini_ls(inibuilds, sim);
 }
 
 void inibuilds_sync_sides(ProfileContext& context)
 {
-    inibuilds_side_sync(context.states.inibuilds, context.feedback.baro_value, context.sim);
+    inibuilds_side_sync(context.states.inibuilds, context.feedback, context.sim);
+}
+
+void align_ini_fd(const InibuildsState& inibuilds, SimSink& sim)
+{
+    follow_captain(inibuilds.A320v2_FD1, inibuilds.A320v2_FD2, kFd2On, kFd2Off, sim);
+}
+
+void align_ini_ls(const InibuildsState& inibuilds, SimSink& sim)
+{
+    follow_captain(inibuilds.A320v2_LS1, inibuilds.A320v2_LS2, kLs2On, kLs2Off, sim);
 }
 
 }  // namespace skarveld

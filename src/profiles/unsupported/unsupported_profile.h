@@ -16,14 +16,4 @@ void unsupport_init(ProfileContext& context);
 void loop_unsupport(ProfileContext& context);
 void dispatchRoutineunsupport(const SimMessage& message, ProfileContext& context);
 
-// An add-on profile whose own set-up, loop and derivation do not exist yet is
-// served as an unsupported aircraft; its log line, lamp and side
-// synchronisation are its own.
-constexpr Profile served_as_unsupported(Profile own)
-{
-    own.init = unsupport_init;
-    own.loop = loop_unsupport;
-    return own;
-}
-
 }  // namespace skarveld

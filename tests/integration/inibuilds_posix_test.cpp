@@ -1,0 +1,108 @@
+// The iniBuilds aircraft end to end: the double publishes an iniBuilds FCU
+// through its module and applies the profile's absolute set events, the
+// virtual panel shows it and sends the pilot's inputs, first as newer
+// firmware (each step carries the panel's value), then as older firmware
+// (steps alone, which the bridge turns into values from its kept copies).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hardware/panel_commands.h"
+#include "panel_rig.h"
+#include "support/recording_sink.h"
+
+namespace skarveld {
+namespace {
+
+using namespace test;
+
+// An iniBuilds A321: the model gives class 1, the FCU speed in area 57 makes
+// it iniBuilds (after the default profile has read that area once).
+constexpr const char* kA321 =
+    "clock realtime 60\n"
+    "model \"A21N\"\n"
+    "area \"Brindlecove_A320v2_SPD\" 250\n"
+    "area \"Brindlecove_A320v2_HDG\" 90\n"
+    "area \"Brindlecove_A320v2_ALT\" 10000\n"
+    "area \"Brindlecove_A320v2_ANNLT\" 1\n"
+    "area \"Brindlecove_A320v2_AP1\" 1\n"
+    "area \"Brindlecove_INI_EFIS_BAROMODE_OUT\" 1\n"
+    "area \"Brindlecove_INI_ECAM_BAROMODE_OUT\" 1\n"
+    "area \"Brindlecove_INI_EFIS_HGHPA_OUT\" 1\n"
+    "area \"Brindlecove_INI_ECAM_HGHPA_OUT\" 1\n"
+    "simvar \"KOHLSMAN SETTING MB:1\" 1013\n"
+    "simvar \"KOHLSMAN SETTING HG:1\" 29.92\n"
+    "simvar \"KOHLSMAN SETTING MB:2\" 1013\n"
+    "simvar \"KOHLSMAN SETTING HG:2\" 29.92\n";
+
+std::string command(void (*send)(CommandSink&, long), long value)
+{
+    RecordingSink sink;
+    send(sink, value);
+    return sink.commands.front();
+}
+
+bool shows_fcu(const PanelState& s, long heading)
+{
+    return s.aircraft_mode == emu::AircraftMode::other_aircraft && !s.all_on &&
+           s.windows[emu::speed_window].value == 250 && s.windows[emu::heading_window].value == heading &&
+           s.windows[emu::altitude_window].value == 10000 && s.limits.speedlimit == 399 && s.limits.altlimitm == 0;
+}
+
+class InibuildsBridge : public BridgeWithPanel {
+protected:
+    void fly(const std::string& scenario)
+    {
+        start(scenario.c_str());
+        ASSERT_TRUE(panel_shows([](const PanelState& s) { return shows_fcu(s, 90); }))
+            << emu::render_panel(panel.state());
+        ASSERT_TRUE(rig.log_has("\nINIBUILDS", kPatience)) << rig.log_text();
+    }
+};
+
+// Newer firmware's values go out as given, older firmware's steps as the
+// kept copy stepped; the aircraft moves and the panel is sent its value.
+TEST_F(InibuildsBridge, KnobStepsSendAbsoluteValuesAndThePanelFollows)
+{
+    fly(kA321);
+    ASSERT_EQ(panel.turn(emu::Knob::heading, 1), 0);
+    EXPECT_TRUE(eventually([&] { return transmitted(383, 91) == 1; }, kPatience));
+    EXPECT_TRUE(eventually([&] { return published("Brindlecove_A320v2_HDG") == 91; }, kPatience));
+
+    panel.set_knob_mode(emu::KnobMode::step);
+    ASSERT_TRUE(host_sent(command(sendHeading, 91)));
+    ASSERT_EQ(panel.turn(emu::Knob::heading, 1), 0);
+    EXPECT_TRUE(eventually([&] { return transmitted(383, 92) == 1; }, kPatience));
+    EXPECT_TRUE(host_sent(command(sendHeading, 92))) << "the panel follows the aircraft";
+    EXPECT_TRUE(panel_shows([](const PanelState& s) { return shows_fcu(s, 92); }))
+        << emu::render_panel(panel.state());
+
+    ASSERT_EQ(panel.turn(emu::Knob::speed, -1), 0);
+    EXPECT_TRUE(eventually([&] { return transmitted(382, 249) == 1; }, kPatience));
+    EXPECT_TRUE(host_sent(command(sendSpeed, 249)));
+}
+
+// A barometer the panel reported reaches both sides; an older panel that
+// never reported one leaves the aircraft's barometer alone.
+TEST_F(InibuildsBridge, BaroKnobSetsBothSidesOnlyWithAReportedSetting)
+{
+    fly(kA321);
+    panel.set_knob_mode(emu::KnobMode::step);
+    ASSERT_EQ(panel.turn(emu::Knob::baro, 1), 0);
+    panel.set_knob_mode(emu::KnobMode::value);
+    ASSERT_EQ(panel.send("101,1015;"), 0);
+    EXPECT_TRUE(eventually([&] { return transmitted(444, 16240) == 1 && transmitted(623, 16240) == 1; },
+                           kPatience));
+    EXPECT_EQ(transmitted(444, 0) + transmitted(623, 0), 0) << "no barometer of 0 hPa";
+}
+
+TEST_F(InibuildsBridge, BelugaExpedKeyLightsItsOwnLamp)
+{
+    fly(std::string(kA321) + "model \"Beluga XL\"\n");
+    ASSERT_EQ(panel.press(54), 0);
+    EXPECT_TRUE(eventually([&] { return transmitted(653, 1) == 1; }, kPatience));
+    EXPECT_TRUE(panel_shows([](const PanelState& s) { return s.lamps[emu::exped]; })) << emu::render_panel(panel.state());
+}
+
+}  // namespace
+}  // namespace skarveld
