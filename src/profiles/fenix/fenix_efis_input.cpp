@@ -1,6 +1,7 @@
-#include <cstddef>
+#include <algorithm>
 #include <cstdint>
 
+#include "profiles/common/efis_controls.h"
 #include "profiles/fenix/fenix_input.h"
 #include "profiles/profile_states.h"
 
@@ -16,26 +17,16 @@ constexpr SideEvents kNavaid2 = {event_id(554, "Brindlecove-lvar_access.EVENT_FE
 constexpr std::uint32_t kSyncBaro = event_id(566, "Brindlecove-lvar_access.EVENT_FENIX_SYNC_BARO");
 constexpr std::uint32_t kNdFunction = event_id(500, "Brindlecove-lvar_access.FENIX_ND");
 
-// The module's ND function: 1 leaves the sixth mode position to the ND; 0
-// and 2 give it to the captain's or the first officer's side.
-constexpr int kNdFunctionOff = 1;
-constexpr int kNdFunctionCaptain = 0;
-constexpr int kNdFunctionFirstOfficer = 2;
+// The module brings the two barometers together after a change to both.
+constexpr int kBaroSyncCodes[] = {69, 70, 103, 104};
+
+bool syncs_baro(int code)
+{
+    return std::ranges::find(kBaroSyncCodes, code) != std::ranges::end(kBaroSyncCodes);
+}
 
 constexpr int kFifthModePosition = 75;
 constexpr int kFifthModeReport = 954;
-
-// One EFIS control's codes and what they send to each side: the first code
-// sends `data`, each later one of a selector one more.
-struct EfisControl {
-    int first;
-    int last;
-    SideEvents events;
-    std::int32_t data;
-    SideOrder order = SideOrder::FirstOfficerFirst;
-    // The module brings the two barometers together after a change to both.
-    bool syncs_baro = false;
-};
 
 constexpr EfisControl kControls[] = {
     {61, 61,
@@ -67,11 +58,11 @@ constexpr EfisControl kControls[] = {
     {69, 69,
      {event_id(544, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_PULL"),
       event_id(479, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_PULL")},
-     0, SideOrder::FirstOfficerFirst, true},
+     0},
     {70, 70,
      {event_id(543, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_PUSH"),
       event_id(478, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_PUSH")},
-     0, SideOrder::FirstOfficerFirst, true},
+     0},
     {71, 75, kNdMode, 0},
     // The NAVAID selectors send 1 for their first position, 0 for the second.
     {77, 77, kNavaid1, 1},
@@ -95,7 +86,7 @@ constexpr EfisControl kControls[] = {
     {103, 104,
      {event_id(545, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_HGHPA"),
       event_id(480, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_HGHPA")},
-     0, SideOrder::FirstOfficerFirst, true},
+     0},
 };
 
 // A selector's report code range, the position code of its first report,
@@ -116,42 +107,14 @@ constexpr SelectorReport kReports[] = {
     {980, 982, 86, &FenixState::FENIX_ECAM_NAVAID_2, &FenixState::FENIX_EFIS_NAVAID_2},
 };
 
-// The row holding `code`; the reaction tables call these reactions only for
-// codes that have one.
-template <typename Row, std::size_t N>
-const Row& row_for(const Row (&rows)[N], int code)
-{
-    for (const Row& row : rows) {
-        if (code >= row.first && code <= row.last) {
-            return row;
-        }
-    }
-    return rows[0];
-}
-
-std::int32_t data_of(const EfisControl& control, int code)
-{
-    return control.data + (code - control.first);
-}
-
-bool alternate_nd(const ProfileContext& context)
-{
-    return context.options.efis_s_status.load() == 1;
-}
-
-int nd_function_side(const ProfileContext& context)
-{
-    return sides_of(context.options).captain ? kNdFunctionCaptain : kNdFunctionFirstOfficer;
-}
-
 }  // namespace
 
 void fenix_efis_control(ProfileContext& context, int code)
 {
     const EfisControl& control = row_for(kControls, code);
     const SideSend to = sides_of(context.options);
-    send_to(to, control.events, data_of(control, code), context.sim, control.order);
-    if (control.syncs_baro && to.first_officer && to.captain) {
+    send_to(to, control.events, control_data(control, code), context.sim, control.order);
+    if (syncs_baro(code) && to.first_officer && to.captain) {
         context.sim.transmit(kSyncBaro, 0);
     }
 }
@@ -160,7 +123,7 @@ void fenix_efis_control(ProfileContext& context, int code)
 void fenix_nd_mode(ProfileContext& context, int code)
 {
     fenix_efis_control(context, code);
-    if (alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
     }
 }
@@ -168,8 +131,8 @@ void fenix_nd_mode(ProfileContext& context, int code)
 // Without the alternate ND setting the sixth position is mode 4 as well.
 void fenix_nd_mode_sixth(ProfileContext& context, int code)
 {
-    if (alternate_nd(context)) {
-        context.sim.transmit(kNdFunction, nd_function_side(context));
+    if (alternate_nd(context.options)) {
+        context.sim.transmit(kNdFunction, nd_function_side(context.options));
         return;
     }
     fenix_efis_control(context, kFifthModePosition);
@@ -182,16 +145,16 @@ void fenix_selector_report(ProfileContext& context, int code)
     const EfisControl& control = row_for(kControls, position);
     const FenixState& fenix = context.states.fenix;
     report_to_sides(context.options, control.events, {fenix.*report.first_officer, fenix.*report.captain},
-                    data_of(control, position), context.sim);
+                    control_data(control, position), context.sim);
 }
 
 // Only with the alternate ND setting: the module's function, then mode 4.
 void fenix_nd_mode_sixth_report(ProfileContext& context, int code)
 {
-    if (!alternate_nd(context)) {
+    if (!alternate_nd(context.options)) {
         return;
     }
-    const int side = nd_function_side(context);
+    const int side = nd_function_side(context.options);
     if (context.states.fenix.FENIX_ND != side) {
         context.sim.transmit(kNdFunction, side);
     }

@@ -73,10 +73,7 @@ void fbw_nd_mode_sixth_report(ProfileContext& context, int code);
 void fbw_nd_range_report(ProfileContext& context, int code);
 void fbw_navaid_report(ProfileContext& context, int code);
 
-// Parts of the ND reactions the newer variant shares. Whether the sixth
-// mode position is the module's ND function (the alternate ND setting).
-bool fbw_alternate_nd(const ProfileContext& context);
-// Leaving the A380's
+// Parts of the ND reactions the newer variant shares. Leaving the A380's
 // ZOOM, when it is selected: the sides return to the range kept for it.
 void fbw_leave_zoom(ProfileContext& context);
 // The module's ND function taking the sixth mode position, for the side

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "profiles/common/efis_controls.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/profile_states.h"
@@ -25,12 +26,6 @@ constexpr int kFifthMode = 4;
 constexpr int kZoomRange = 0;
 constexpr int kZoomLevels[] = {0, 1, 2, 3, 4, 4};
 constexpr int kWidestZoom = 4;
-
-// The module's ND function: 1 leaves the sixth mode position to the ND; 0
-// and 2 give it to the function on the captain's or the first officer's side.
-constexpr int kNdFunctionOff = 1;
-constexpr int kNdFunctionCaptain = 0;
-constexpr int kNdFunctionFirstOfficer = 2;
 
 // Reports whose captain's event goes first when both sides differ.
 constexpr int kCaptainFirstReports[] = {950, 954, 955, 981};
@@ -60,11 +55,6 @@ const Navaid& navaid_of(int code, int Navaid::*first)
     return code >= kNavaids[1].*first ? kNavaids[1] : kNavaids[0];
 }
 
-int nd_function_side(const ProfileContext& context)
-{
-    return sides_of(context.options).captain ? kNdFunctionCaptain : kNdFunctionFirstOfficer;
-}
-
 void report(ProfileContext& context, int code, const SideEvents& events, const SideValues& now, int position)
 {
     const bool captain_first = std::ranges::find(kCaptainFirstReports, code) != std::ranges::end(kCaptainFirstReports);
@@ -92,11 +82,6 @@ void leave_zoom_on(ProfileContext& context, std::uint32_t SideEvents::*side)
 
 }  // namespace
 
-bool fbw_alternate_nd(const ProfileContext& context)
-{
-    return context.options.efis_s_status.load() == 1;
-}
-
 void fbw_leave_zoom(ProfileContext& context)
 {
     FlybywireState& fbw = context.states.flybywire;
@@ -115,12 +100,12 @@ void fbw_leave_zoom(ProfileContext& context)
 
 void fbw_nd_function_sixth(ProfileContext& context)
 {
-    context.sim.transmit(kNdFunction, nd_function_side(context));
+    context.sim.transmit(kNdFunction, nd_function_side(context.options));
 }
 
 void fbw_nd_function_report(ProfileContext& context)
 {
-    const int side = nd_function_side(context);
+    const int side = nd_function_side(context.options);
     if (context.states.flybywire.FBW_ND != side) {
         context.sim.transmit(kNdFunction, side);
     }
@@ -139,7 +124,7 @@ void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(Profile
     }
     context.states.flybywire.temp_FBW_380_1 = 0;
     send_mode(context, code - 71);
-    if (fbw_alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
     }
 }
@@ -154,7 +139,7 @@ void fbw_nd_mode_sixth(ProfileContext& context, int code)
         show_zoom(context);
         return;
     }
-    if (fbw_alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         fbw_nd_function_sixth(context);
         return;
     }
@@ -193,7 +178,7 @@ void fbw_nd_mode_report(ProfileContext& context, int code)
 // Only with the alternate ND setting: the module's function, then mode 4.
 void fbw_nd_mode_sixth_report(ProfileContext& context, int code)
 {
-    if (!fbw_alternate_nd(context)) {
+    if (!alternate_nd(context.options)) {
         return;
     }
     fbw_nd_function_report(context);

@@ -1,3 +1,4 @@
+#include "profiles/common/efis_controls.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/flybywire/flybywire_input_new.h"
 #include "profiles/profile_states.h"
@@ -77,7 +78,7 @@ void fbw_new_nd_mode(ProfileContext& context, int code)
 
 void fbw_new_nd_mode_sixth(ProfileContext& context, int code)
 {
-    if (fbw_alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         fbw_nd_function_sixth(context);
         return;
     }
@@ -107,7 +108,7 @@ void fbw_new_selector_report(ProfileContext& context, int code)
 // The sixth position's mode is the module's ND function: no mode event.
 void fbw_new_nd_mode_sixth_report(ProfileContext& context, int code)
 {
-    if (fbw_alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         fbw_nd_function_report(context);
     }
 }

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "profiles/common/efis_controls.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/inibuilds/inibuilds_input.h"
 #include "profiles/inibuilds/inibuilds_sides.h"
@@ -24,12 +25,6 @@ constexpr OnOff kFd2 = {event_id(415, "Brindlecove-lvar_access.A320v2_FD2ON"),
 constexpr OnOff kLs2 = {event_id(417, "Brindlecove-lvar_access.A320v2_LS2ON"),
                         event_id(421, "Brindlecove-lvar_access.A320v2_LS2OFF")};
 
-// The module's ND function: 1 leaves the sixth mode position to the ND; 0
-// and 2 give it to the captain's or the first officer's side.
-constexpr int kNdFunctionOff = 1;
-constexpr int kNdFunctionCaptain = 0;
-constexpr int kNdFunctionFirstOfficer = 2;
-
 // The ND mode of the sixth position when the ND keeps it: the variants have
 // a sixth mode, the A320 repeats the fifth.
 constexpr int kA320SixthMode = 4;
@@ -37,16 +32,6 @@ constexpr int kVariantSixthMode = 5;
 
 constexpr int kStandardPressure = 3;  // INI_EFIS_BAROMODE, INI_ECAM_BAROMODE
 constexpr int kFdButton = 62;
-
-// One EFIS control's codes and what they send to each side, the first
-// officer's first: the first code sends `data`, each later one of a selector
-// one more.
-struct EfisControl {
-    int first;
-    int last;
-    SideEvents events;
-    std::int32_t data;
-};
 
 constexpr EfisControl kControls[] = {
     {61, 61,
@@ -132,21 +117,6 @@ struct SideSwitches {
 constexpr SideSwitches kFd = {kFd2, kFd1, &InibuildsState::A320v2_FD2, &InibuildsState::A320v2_FD1};
 constexpr SideSwitches kLs = {kLs2, kLs1, &InibuildsState::A320v2_LS2, &InibuildsState::A320v2_LS1};
 
-std::int32_t data_of(const EfisControl& control, int code)
-{
-    return control.data + (code - control.first);
-}
-
-bool alternate_nd(const ProfileContext& context)
-{
-    return context.options.efis_s_status.load() == 1;
-}
-
-int nd_function_side(const ProfileContext& context)
-{
-    return sides_of(context.options).captain ? kNdFunctionCaptain : kNdFunctionFirstOfficer;
-}
-
 // One side selected: moved when it differs. Both: both moved when either
 // differs, which also brings the two sides together again.
 void report_position(ProfileContext& context, const SelectorReport& report, const SideEvents& events, int position)
@@ -167,8 +137,8 @@ void report_position(ProfileContext& context, const SelectorReport& report, cons
 
 void ini_efis_control(ProfileContext& context, int code)
 {
-    const EfisControl& control = ini_row_for<EfisControl>(kControls, code);
-    send_to_sides(context.options, control.events, data_of(control, code), context.sim);
+    const EfisControl& control = row_for(kControls, code);
+    send_to_sides(context.options, control.events, control_data(control, code), context.sim);
 }
 
 void ini_fd_or_ls(ProfileContext& context, int code)
@@ -183,7 +153,7 @@ void ini_fd_or_ls(ProfileContext& context, int code)
 // Leaving the sixth position hands it back to the ND before the mode changes.
 void ini_nd_mode(ProfileContext& context, int code)
 {
-    if (alternate_nd(context)) {
+    if (alternate_nd(context.options)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
     }
     ini_efis_control(context, code);
@@ -191,8 +161,8 @@ void ini_nd_mode(ProfileContext& context, int code)
 
 void ini_nd_mode_sixth(ProfileContext& context, int)
 {
-    if (alternate_nd(context)) {
-        context.sim.transmit(kNdFunction, nd_function_side(context));
+    if (alternate_nd(context.options)) {
+        context.sim.transmit(kNdFunction, nd_function_side(context.options));
         return;
     }
     send_to_sides(context.options, kNdMode, ini_variant(context) ? kVariantSixthMode : kA320SixthMode, context.sim);
@@ -215,18 +185,18 @@ void ini_baro_knob(ProfileContext& context, int)
 
 void ini_selector_report(ProfileContext& context, int code)
 {
-    const SelectorReport& report = ini_row_for<SelectorReport>(kReports, code);
+    const SelectorReport& report = row_for(kReports, code);
     const int position = report.first_position + (code - report.first);
-    const EfisControl& control = ini_row_for<EfisControl>(kControls, position);
-    report_position(context, report, control.events, data_of(control, position));
+    const EfisControl& control = row_for(kControls, position);
+    report_position(context, report, control.events, control_data(control, position));
 }
 
 // With the alternate ND setting only the module's function is moved; without
 // it the variants' sixth mode is reported like the other five.
 void ini_nd_mode_sixth_report(ProfileContext& context, int)
 {
-    if (alternate_nd(context)) {
-        const int side = nd_function_side(context);
+    if (alternate_nd(context.options)) {
+        const int side = nd_function_side(context.options);
         if (context.states.inibuilds.INI_ND != side) {
             context.sim.transmit(kNdFunction, side);
         }

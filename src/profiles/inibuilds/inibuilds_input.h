@@ -1,9 +1,7 @@
 #pragma once
 // The iniBuilds profile's reactions to panel input codes that need more than
 // one plain event. Each takes the code it was called for.
-#include <algorithm>
 #include <cstdint>
-#include <span>
 
 #include "profiles/common/profile_context.h"
 #include "sim/checked_ids.h"
@@ -33,16 +31,6 @@ inline constexpr OnOff kLs1 = {event_id(416, "Brindlecove-lvar_access.A320v2_LS1
 inline bool ini_variant(const ProfileContext& context)
 {
     return context.id.INI_BEL == 1 || context.id.INI_RR == 1;
-}
-
-// The row of a table of code ranges holding `code`; the reaction tables call
-// the reactions only for codes that have one.
-template <typename Row>
-const Row& ini_row_for(std::span<const Row> rows, int code)
-{
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [code](const Row& row) { return code >= row.first && code <= row.last; });
-    return found != rows.end() ? *found : rows.front();
 }
 
 // FCU knobs: the panel's value, or the window's kept value stepped, with the

@@ -1,0 +1,54 @@
+#pragma once
+// What the profiles' EFIS reactions share: tables of controls by code range,
+// each sending one event per side, and the module's ND function, which can
+// take over the ND mode selector's sixth position.
+#include <cstddef>
+#include <cstdint>
+
+#include "hardware/panel_options.h"
+#include "profiles/common/side_rules.h"
+
+namespace skarveld {
+
+// One EFIS control's codes and what they send to each side: the first code
+// sends `data`, each later one of a selector one more.
+struct EfisControl {
+    int first;
+    int last;
+    SideEvents events;
+    std::int32_t data;
+    SideOrder order = SideOrder::FirstOfficerFirst;
+};
+
+constexpr std::int32_t control_data(const EfisControl& control, int code)
+{
+    return control.data + (code - control.first);
+}
+
+// The row whose `first` to `last` holds `code`; the reaction tables call a
+// row's reaction only for codes that have one, so the first row is never
+// reached by mistake.
+template <typename Row, std::size_t N>
+const Row& row_for(const Row (&rows)[N], int code)
+{
+    for (const Row& row : rows) {
+        if (code >= row.first && code <= row.last) {
+            return row;
+        }
+    }
+    return rows[0];
+}
+
+// The module's ND function: 1 leaves the sixth mode position to the ND; 0
+// and 2 give it to the captain's or the first officer's side.
+inline constexpr int kNdFunctionOff = 1;
+inline constexpr int kNdFunctionCaptain = 0;
+inline constexpr int kNdFunctionFirstOfficer = 2;
+
+// The alternate ND setting gives the sixth position to the ND function.
+bool alternate_nd(const PanelOptions& options);
+
+// The ND function's value for the sides the side option addresses.
+int nd_function_side(const PanelOptions& options);
+
+}  // namespace skarveld
