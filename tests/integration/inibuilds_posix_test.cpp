@@ -15,6 +15,7 @@ namespace skarveld {
 namespace {
 
 using namespace test;
+using namespace std::chrono_literals;
 
 // An iniBuilds A321: the model gives class 1, the FCU speed in area 57 makes
 // it iniBuilds (after the default profile has read that area once).
@@ -102,6 +103,24 @@ TEST_F(InibuildsBridge, BelugaExpedKeyLightsItsOwnLamp)
     ASSERT_EQ(panel.press(54), 0);
     EXPECT_TRUE(eventually([&] { return transmitted(653, 1) == 1; }, kPatience));
     EXPECT_TRUE(panel_shows([](const PanelState& s) { return s.lamps[emu::exped]; })) << emu::render_panel(panel.state());
+}
+
+// The iniBuilds profile keeps reading its probe: when the aircraft in the
+// same session is no longer an iniBuilds one, the default profile takes
+// over, and the iniBuilds one comes back with it.
+TEST_F(InibuildsBridge, IdentificationGoesOnWhileItServes)
+{
+    fly(std::string(kA321) +
+        "at 4s area \"Brindlecove_A320v2_SPD\" 0\n"
+        "at 7s area \"Brindlecove_A320v2_SPD\" 250\n");
+    const auto switched = [this] {
+        const std::string log = rig.log_text();
+        const auto first = log.find("\nINIBUILDS");
+        const auto stock = log.find("\nSTOCK/LVFR", first);
+        return first != std::string::npos && stock != std::string::npos &&
+               log.find("\nINIBUILDS", stock) != std::string::npos;
+    };
+    EXPECT_TRUE(eventually(switched, 15s)) << rig.log_text();
 }
 
 }  // namespace
