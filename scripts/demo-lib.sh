@@ -31,6 +31,17 @@ fenix)
     DEMO_PILOT_DOES="spins the HDG, SPD and BARO knobs fast, turns ALT and
                     presses AP1, A/THR, LOC, FD, CSTR and EXPED"
     ;;
+inibuilds)
+    DEMO_SCENARIO=$SKARVELD_ROOT/tools/simdouble/scenarios/demo_inibuilds.txt
+    DEMO_AIRCRAFT_NAME="the iniBuilds A321neo"
+    # Its pilot turns knobs first as newer panel firmware does, then as older
+    # firmware does, so that the value the bridge sends comes first from the
+    # panel, then from the bridge's own copy of the window.
+    DEMO_PILOT=$SKARVELD_ROOT/scripts/demo-pilot-inibuilds.txt
+    DEMO_PILOT_DOES="turns the HDG, SPD, ALT and BARO knobs as newer
+                    firmware does, HDG, SPD and V/S as older firmware does,
+                    and presses AP1, A/THR, LOC, FD, CSTR and EXPED"
+    ;;
 esac
 # Where the FlyByWire A32NX keeps its build information in the Community
 # folder; a release name with "stable" makes the bridge serve the older

@@ -38,49 +38,81 @@ BEGIN {
 
     # What the module commands do, by their name without the module's prefix;
     # the FlyByWire cockpit takes most of its settings this way.
-    split("AP1|autopilot 1|ap2|autopilot 2|LOC|localizer mode|APPROACH|approach mode|EXPED|expedite|" \
-          "trk|HDG-V/S or TRK-FPA|SPDMACH|speed or Mach|LS|landing system display|" \
-          "LS1|captain's landing system display|LS2|first officer's landing system display|" \
-          "apinc100|altitude step 100 ft|apinc1000|altitude step 1000 ft|" \
-          "SPDDEC|sets the FCU speed (knots, or Mach x 100)|HDGDEC|sets the FCU heading|" \
-          "VSDEC|sets the FCU V/S (ft/min, or FPA x 10 in TRK-FPA)|" \
-          "SELECTEDHDG|heading selected|MANAGEDHDG|heading managed|SELECTEDSPEED|speed selected|" \
-          "MANAGEDSPEED|speed managed|SELECTEDALT|altitude selected|MANAGEDALT|altitude managed|" \
-          "VSZERO|level off|VSHOLD|V/S hold|" \
-          "EVENT_FBW_EFIS_NDFILTER|captain's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
-          "EVENT_FBW_ECAM_NDFILTER|first officer's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
-          "EVENT_FBW_EFIS_NDMODE|captain's ND mode|EVENT_FBW_ECAM_NDMODE|first officer's ND mode|" \
-          "EVENT_FBW_EFIS_NDRANGE|captain's ND range|EVENT_FBW_ECAM_NDRANGE|first officer's ND range|" \
-          "EVENT_FBW_EFIS_NAVAID_1|captain's NAVAID 1|EVENT_FBW_ECAM_NAVAID_1|first officer's NAVAID 1|" \
-          "EVENT_FBW_EFIS_NAVAID_2|captain's NAVAID 2|EVENT_FBW_ECAM_NAVAID_2|first officer's NAVAID 2|" \
-          "EVENT_FBW_EFIS_BAROMODE|baro mode (1 QNH, 2 STD)|EVENT_FBW_EFIS_BAROSELECTOR|baro unit (0 inHg, 1 hPa)|" \
-          "EVENT_FBW_EFIS_BARO_SET|sets the QNH (hPa x 16)", t, "|")
-    for (i = 1; i in t; i += 2) command_meaning[t[i]] = t[i + 1]
+    name_all("AP1|autopilot 1|ap2|autopilot 2|LOC|localizer mode|APPROACH|approach mode|EXPED|expedite|" \
+             "trk|HDG-V/S or TRK-FPA|SPDMACH|speed or Mach|LS|landing system display|" \
+             "LS1|captain's landing system display|LS2|first officer's landing system display|" \
+             "apinc100|altitude step 100 ft|apinc1000|altitude step 1000 ft|" \
+             "SPDDEC|sets the FCU speed (knots, or Mach x 100)|HDGDEC|sets the FCU heading|" \
+             "VSDEC|sets the FCU V/S (ft/min, or FPA x 10 in TRK-FPA)|" \
+             "SELECTEDHDG|heading selected|MANAGEDHDG|heading managed|SELECTEDSPEED|speed selected|" \
+             "MANAGEDSPEED|speed managed|SELECTEDALT|altitude selected|MANAGEDALT|altitude managed|" \
+             "VSZERO|level off|VSHOLD|V/S hold|" \
+             "EVENT_FBW_EFIS_NDFILTER|captain's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
+             "EVENT_FBW_ECAM_NDFILTER|first officer's ND filter (1 CSTR, 2 VOR.D, 4 WPT, 8 NDB, 16 ARPT)|" \
+             "EVENT_FBW_EFIS_NDMODE|captain's ND mode|EVENT_FBW_ECAM_NDMODE|first officer's ND mode|" \
+             "EVENT_FBW_EFIS_NDRANGE|captain's ND range|EVENT_FBW_ECAM_NDRANGE|first officer's ND range|" \
+             "EVENT_FBW_EFIS_NAVAID_1|captain's NAVAID 1|EVENT_FBW_ECAM_NAVAID_1|first officer's NAVAID 1|" \
+             "EVENT_FBW_EFIS_NAVAID_2|captain's NAVAID 2|EVENT_FBW_ECAM_NAVAID_2|first officer's NAVAID 2|" \
+             "EVENT_FBW_EFIS_BAROMODE|baro mode (1 QNH, 2 STD)|EVENT_FBW_EFIS_BAROSELECTOR|baro unit (0 inHg, 1 hPa)|" \
+             "EVENT_FBW_EFIS_BARO_SET|sets the QNH (hPa x 16)", "", "", "", "")
 
-    # The Fenix cockpit's commands: buttons and selectors, both EFIS sides
-    # (EFIS the captain's, ECAM the first officer's).
-    split("AP1PUSH_FENIX|autopilot 1|AP2PUSH_FENIX|autopilot 2|ATHRPUSH_FENIX|autothrust|" \
-          "LOCPUSH_FENIX|localizer mode|APPRPUSH_FENIX|approach mode|EXPEDPUSH_FENIX|expedite|" \
-          "MACHPUSH_FENIX|speed or Mach|TRKPUSH_FENIX|HDG-V/S or TRK-FPA|METRICPUSH_FENIX|metric altitude|" \
-          "ALT100_FENIX|altitude step 100 ft|ALT1000_FENIX|altitude step 1000 ft|" \
-          "HDGPUSH_FENIX|heading knob pushed (managed)|HDGPULL_FENIX|heading knob pulled (selected)|" \
-          "SPDPUSH_FENIX|speed knob pushed (managed)|SPDPULL_FENIX|speed knob pulled (selected)|" \
-          "ALTPUSH_FENIX|altitude knob pushed (managed)|ALTPULL_FENIX|altitude knob pulled (selected)|" \
-          "VSPUSH_FENIX|V/S knob pushed (level off)|VSPULL_FENIX|V/S knob pulled (V/S hold)|" \
-          "FD1_FENIX|captain's flight director|FD2_FENIX|first officer's flight director|" \
-          "LS1_FENIX|captain's landing system display|LS2_FENIX|first officer's landing system display|" \
-          "FENIX_ND|the module's ND function (1 off, 0 captain, 2 first officer)|" \
-          "EVENT_FENIX_toconf|take-off config test", t, "|")
-    for (i = 1; i in t; i += 2) command_meaning[t[i]] = t[i + 1]
-    split("CSTR|ND constraints|WPT|ND waypoints|ARPT|ND airports|VORD|ND VOR/DMEs|NDB|ND NDBs|" \
-          "BARO_PULL|baro STD|BARO_PUSH|baro QNH|BARO_HGHPA|baro unit (0 inHg, 1 hPa)|CHRONO|chrono|" \
-          "NDMODE|ND mode|NDRANGE|ND range|NAVAID_1|NAVAID 1|NAVAID_2|NAVAID 2", t, "|")
-    for (i = 1; i in t; i += 2) {
-        command_meaning["EVENT_FENIX_EFIS_" t[i]] = "captain's " t[i + 1]
-        command_meaning["EVENT_FENIX_ECAM_" t[i]] = "first officer's " t[i + 1]
-        command_meaning["EVENT_FENIX_SYNC_" t[i]] = "both sides' " t[i + 1] " kept alike"
-    }
+    # The Fenix and the iniBuilds cockpits name the same controls with
+    # affixes of their own: the iniBuilds' buttons are "A320v2_" X "TOGGLE",
+    # its FD and LS switches "A320v2_" X "ON" or "OFF".
+    buttons = "AP1|autopilot 1|AP2|autopilot 2|ATHR|autothrust|LOC|localizer mode|APPR|approach mode|" \
+              "EXPED|expedite|METRIC|metric altitude"
+    name_all(buttons, "", "PUSH_FENIX", "", "")
+    name_all(buttons "|SPDMACH|speed or Mach|TRKHDG|HDG-V/S or TRK-FPA|ALTINC|altitude step 100 or 1000 ft",
+             "A320v2_", "TOGGLE", "", " toggled")
+    knob_ends = "HDGPUSH|heading knob pushed (managed)|HDGPULL|heading knob pulled (selected)|" \
+                "SPDPUSH|speed knob pushed (managed)|SPDPULL|speed knob pulled (selected)|" \
+                "ALTPUSH|altitude knob pushed (managed)|ALTPULL|altitude knob pulled (selected)|" \
+                "VSPUSH|V/S knob pushed (level off)|VSPULL|V/S knob pulled (V/S hold)"
+    name_all(knob_ends, "", "_FENIX", "", "")
+    name_all(knob_ends, "A320v2_", "", "", "")
+    switches = "FD1|captain's flight director|FD2|first officer's flight director|" \
+               "LS1|captain's landing system display|LS2|first officer's landing system display"
+    name_all(switches, "", "_FENIX", "", "")
+    name_all(switches, "A320v2_", "ON", "", " on")
+    name_all(switches, "A320v2_", "OFF", "", " off")
+    name_all("MACHPUSH_FENIX|speed or Mach|TRKPUSH_FENIX|HDG-V/S or TRK-FPA|" \
+             "ALT100_FENIX|altitude step 100 ft|ALT1000_FENIX|altitude step 1000 ft|" \
+             "FENIX_ND|the module's ND function (1 off, 0 captain, 2 first officer)|" \
+             "EVENT_FENIX_toconf|take-off config test|" \
+             "EVENT_INI_ND|the module's ND function (1 off, 0 captain, 2 first officer)|" \
+             "EVENT_INI_SYNC|both sides kept alike|EVENT_INI_BEL_ALT|the Beluga's altitude key pressed|" \
+             "EVENT_INI_toconf|take-off config test", "", "", "", "")
+    # While an iniBuilds window shows dashes the module steps it.
+    name_all("HDG|heading|SPD|speed|VS|V/S", "A320v2_", "INC", "", " window dashed: the module steps it up")
+    name_all("HDG|heading|SPD|speed|VS|V/S", "A320v2_", "DEC", "", " window dashed: the module steps it down")
+    # Both EFIS sides: EFIS the captain's, ECAM the first officer's.
+    efis = "CSTR|ND constraints|WPT|ND waypoints|ARPT|ND airports|VORD|ND VOR/DMEs|NDB|ND NDBs|" \
+           "CHRONO|chrono|NDMODE|ND mode|NDRANGE|ND range"
+    fenix_efis = efis "|BARO_PULL|baro STD|BARO_PUSH|baro QNH|BARO_HGHPA|baro unit (0 inHg, 1 hPa)|" \
+                 "NAVAID_1|NAVAID 1|NAVAID_2|NAVAID 2"
+    name_sides(fenix_efis, "EVENT_FENIX_EFIS_", "EVENT_FENIX_ECAM_")
+    name_all(fenix_efis, "EVENT_FENIX_SYNC_", "", "both sides' ", " kept alike")
     command_meaning["EVENT_FENIX_SYNC_BARO"] = "both sides' baro kept alike"
+    name_sides(efis "|STDPULL|baro STD|STDPUSH|baro QNH|HGHPA|baro unit (0 inHg, 1 hPa)|" \
+               "NAVAID1|NAVAID 1|NAVAID2|NAVAID 2", "EVENT_INI_EFIS_", "EVENT_INI_ECAM_")
+
+    # The iniBuilds' set events: the window each sets, and the knob whose
+    # turn it answers (the panel's input codes of that knob).
+    split("setHDG|heading|HDG|setTRK|track|HDG|setSPD|speed|SPD|setSPDDASH|managed speed's preset|SPD|" \
+          "setALT|altitude|ALT|setVS|V/S|VS|setFPA|flight path angle|VS", t, "|")
+    for (i = 1; i in t; i += 3) {
+        set_what["A320v2_" t[i]] = t[i + 1]
+        set_knob["A320v2_" t[i]] = t[i + 2]
+    }
+    split("3 HDG 4 HDG 13 SPD 14 SPD 17 ALT 18 ALT 21 VS 22 VS 101 BARO 102 BARO", t, " ")
+    for (i = 1; i in t; i += 2) turn_knob[t[i]] = t[i + 1]
+    for (i in turn_knob) turn_knob_names[turn_knob[i]] = 1
+    # The display window each knob's value is shown in.
+    window_index["SPD"] = 1; window_index["HDG"] = 2; window_index["ALT"] = 3; window_index["VS"] = 4
+    # How many refresh cycles (each about a fifth of a second) a turn and
+    # the event that answers it wait for each other; the bridge's pace of
+    # message pumps varies too much to count time by.
+    turn_wait = 3
 
     # The Fenix moves a selector one detent per step event: the knob each
     # step turns, and which way.
@@ -125,6 +157,19 @@ BEGIN {
 function say(kind, text) {
     print kind "\t" text
     fflush()
+}
+
+# Every "NAME|meaning" pair of `list` gives the command before NAME after
+# the meaning lead meaning tail.
+function name_all(list, before, after, lead, tail,    t, i) {
+    split(list, t, "|")
+    for (i = 1; i in t; i += 2) command_meaning[before t[i] after] = lead t[i + 1] tail
+}
+
+# The same for both EFIS sides, each command named with its side's prefix.
+function name_sides(list, captain, first_officer) {
+    name_all(list, captain, "", "captain's ", "")
+    name_all(list, first_officer, "", "first officer's ", "")
 }
 
 function base_name(path,    n, parts) {
@@ -255,6 +300,164 @@ function reconcile_text(short, data,    knob, d, n, way, lost, event, text) {
     return text
 }
 
+# What the iniBuilds profile sends for the pilot, as opposed to its refresh
+# requests, which are named after the values they ask for; its captain's
+# barometer event is the FlyByWire's.
+function ini_input(short) {
+    if (short == "EVENT_FBW_EFIS_BARO_SET") return profile == "INIBUILDS"
+    return short ~ /^(A320v2_|EVENT_INI_)/ && (short in set_what || short in command_meaning || short ~ /BARO_SET$/)
+}
+
+# The pilot's turns of the knobs that report values wait, by knob, for the
+# event that answers them: the record may be read before the panel's trace
+# or after it. The newer firmware's turn carries the panel's value.
+function note_turn(message, code,    knob) {
+    knob = turn_knob[code]
+    turn_message[knob, ++turns_in[knob]] = message
+    turn_at[knob, turns_in[knob]] = refresh_cycles
+    if (index(message, ",")) newer_firmware = 1
+    match_turns(knob)
+}
+
+# Where a value the iniBuilds profile sends comes from, told from the turn
+# that made the bridge send it. A turn with a value (newer firmware) sends
+# that value; one without (older firmware) steps the bridge's kept copy of
+# the window, what it last showed, except that the altitude once newer
+# firmware spoke, and the barometer always (it sends nothing before the
+# panel reported a setting), take the panel's last report.
+function provenance(knob, message, copy,    turn) {
+    turn = "\"" message ";\""
+    if (index(message, ",")) return ", the panel's value (" turn ", newer firmware)"
+    if ((knob == "ALT" && newer_firmware) || knob == "BARO")
+        return ", the panel's last reported value (" turn " carried none)"
+    return ", the bridge's kept copy" (copy == "" ? "" : " " copy) " stepped " (message % 2 ? "up" : "down") \
+           " (" turn " carried no value: older firmware)"
+}
+
+# Tells the knob's lines with the turns that made them, in order.
+function match_turns(knob,    line, turn) {
+    while (lines_out[knob] < lines_in[knob] && turns_out[knob] < turns_in[knob]) {
+        line = ++lines_out[knob]
+        turn = ++turns_out[knob]
+        say("tosim", line_text[knob, line] provenance(knob, turn_message[knob, turn], line_copy[knob, line]))
+    }
+}
+
+# A line or a turn that found no partner for a while had none: a line sent
+# without a turn (the side synchronisation's barometer) is told as it is, a
+# turn that sent nothing is dropped.
+function expire_turns(    knob) {
+    for (knob in turn_knob_names) {
+        while (lines_out[knob] < lines_in[knob] && refresh_cycles - line_at[knob, lines_out[knob] + 1] > turn_wait)
+            say("tosim", line_text[knob, ++lines_out[knob]])
+        while (turns_out[knob] < turns_in[knob] && refresh_cycles - turn_at[knob, turns_out[knob] + 1] > turn_wait)
+            turns_out[knob]++
+    }
+}
+
+function hpa_text(hpa16) {
+    return hpa16 % 16 ? sprintf("%.1f", hpa16 / 16) : hpa16 / 16
+}
+
+# A set event's value in the window's units.
+function set_value(short, d) {
+    if (short == "A320v2_setSPD" && shown_w[1] ~ /^MACH/) return sprintf("Mach %.2f (×100 = %d)", d / 100, d)
+    if (short ~ /SPD/) return d " kt"
+    if (short ~ /ALT/) return d " ft"
+    if (short ~ /VS/) return d " ft/min"
+    if (short ~ /FPA/) return sprintf("%.1f° (×1000 = %d)", d / 1000, d)
+    return d
+}
+
+# An iniBuilds event in words, its side first where it has one.
+function ini_what(short, data,    d) {
+    d = signed32(data)
+    if (short in set_what) return "set " set_what[short] " " set_value(short, d)
+    if (short ~ /BARO_SET$/)
+        return (short ~ /ECAM/ ? "first officer's" : "captain's") " barometer " hpa_text(d) " hPa (×16 = " d ")"
+    if (short ~ /(NDMODE|NDRANGE|NAVAID[12]|HGHPA)$/ || short == "EVENT_INI_ND") return command_meaning[short] " at " d
+    if (short ~ /_(CSTR|WPT|VORD|NDB|ARPT)$/) return command_meaning[short] " toggled"
+    return command_meaning[short]
+}
+
+# "captain's X" and "first officer's X", in either order, are "both
+# sides' X"; anything else is no pair.
+function both_sides(a, b,    captain, first_officer) {
+    captain = "captain's "
+    first_officer = "first officer's "
+    if (index(a, first_officer) == 1) {
+        a = substr(a, length(first_officer) + 1)
+        b = index(b, captain) == 1 ? substr(b, length(captain) + 1) : ""
+    } else if (index(a, captain) == 1) {
+        a = substr(a, length(captain) + 1)
+        b = index(b, first_officer) == 1 ? substr(b, length(first_officer) + 1) : ""
+    } else {
+        return ""
+    }
+    return a == b ? "both sides' " a : ""
+}
+
+# The event names go in the parentheses a text ends with, or in their own.
+function with_names(what, names) {
+    if (what ~ /\)$/) return substr(what, 1, length(what) - 1) "; " names ")"
+    return what " (" names ")"
+}
+
+# An iniBuilds line waits for the next event of its pass, which may be its
+# other side's. Then a knob's line waits for its turn; the first officer's
+# FD or LS alone follows the captain's.
+function tell_held(    text) {
+    if (held_what == "") return
+    text = with_names(held_what, held_names)
+    if (held_knob != "") {
+        line_text[held_knob, ++lines_in[held_knob]] = text
+        line_copy[held_knob, lines_in[held_knob]] = held_copy
+        line_at[held_knob, lines_in[held_knob]] = refresh_cycles
+        match_turns(held_knob)
+    } else {
+        say("tosim", text (held_names ~ /^A320v2_(FD|LS)2(ON|OFF)$/ ? ", to match the captain's side" : ""))
+    }
+    held_what = ""
+}
+
+function tell_repeats() {
+    if (ini_repeats == 0) return
+    say("tosim", "sent again " ini_repeats " time" (ini_repeats == 1 ? "" : "s") \
+                 ", a pass each, until the refresh read the aircraft's change back (" ini_last_short ")")
+    ini_repeats = 0
+}
+
+# The iniBuilds profile sends some events pass after pass until the
+# aircraft's value changes: the same event again within a refresh cycle,
+# without a pilot message between, is counted, not told.
+function ini_event(short, data,    key, what, both) {
+    key = short SUBSEP data
+    if (key == ini_last_key && pilot_messages == ini_last_pilot && refresh_cycles - ini_last_at <= 1) {
+        ini_repeats++
+        ini_last_at = refresh_cycles
+        return
+    }
+    tell_repeats()
+    ini_last_key = key
+    ini_last_pilot = pilot_messages
+    ini_last_short = short
+    ini_last_at = refresh_cycles
+    what = ini_what(short, data)
+    both = held_what != "" ? both_sides(held_what, what) : ""
+    if (both != "") {
+        held_what = both
+        held_names = held_names ", " short
+        tell_held()
+        return
+    }
+    tell_held()
+    held_what = what
+    held_names = short
+    held_knob = short in set_knob ? set_knob[short] : short ~ /BARO_SET$/ ? "BARO" : ""
+    held_copy = held_knob in kept ? kept[held_knob] : ""
+    if (held_knob in window_index) kept[held_knob] = signed32(data)
+}
+
 function tell_event(name, data, lost,    short) {
     short = short_name(name)
     if (short in step_knob) {
@@ -262,7 +465,8 @@ function tell_event(name, data, lost,    short) {
         return
     }
     tell_steps()
-    if (short in update_knob) say("tosim", reconcile_text(short, data))
+    if (ini_input(short)) ini_event(short, data)
+    else if (short in update_knob) say("tosim", reconcile_text(short, data))
     else say("tosim", event_text(name, data))
 }
 
@@ -272,15 +476,18 @@ function flush_events(    i) {
         refresh_cycles++
         if (refresh_cycles == 1)
             say("tosim", "refresh cycle: asks the module for " pending " cockpit values (repeats all the time; not shown again)")
+        if (refresh_cycles - ini_last_at > 1) tell_repeats()
+        expire_turns()
         # The Fenix profile reconciles in the refresh pass; its update
         # events come along with the refresh requests.
         for (i = 1; i <= pending; i++)
-            if (fenix_input(short_name(pending_name[i])))
+            if (fenix_input(short_name(pending_name[i])) || ini_input(short_name(pending_name[i])))
                 tell_event(pending_name[i], pending_data[i], pending_lost[i])
     } else {
         for (i = 1; i <= pending; i++) tell_event(pending_name[i], pending_data[i], pending_lost[i])
     }
     pending = 0
+    tell_held()
 }
 
 function registration_summary() {
@@ -341,6 +548,8 @@ function panel_sent(text,    n, parts, i) {
         if (parts[i] == "") continue
         # The hardware worker's periodic check is told for its first rounds.
         if (parts[i] + 0 >= 900 && ++answered[parts[i] + 0] > 2) continue
+        if (parts[i] + 0 < 900) pilot_messages++
+        if ((parts[i] + 0) in turn_knob) note_turn(parts[i], parts[i] + 0)
         say(parts[i] + 0 >= 900 ? "link" : "pilot", "panel: " message_text(parts[i]))
     }
 }
@@ -412,20 +621,30 @@ function display_line(line,    w, items, i, text, key, change) {
 # The panel prints a change of its display before the message a knob turn
 # sends in the same pass: a change directly followed by "-> " is the knob
 # setting its own window, any other is the bridge's doing.
-function settle_change(by_knob) {
+# What the bridge shows is also its kept copy of each window, which older
+# firmware's turns step.
+function settle_change(by_knob,    knob) {
     if (held_change == "") return
-    if (by_knob) say("pilot", "the panel shows it at once: " held_change)
-    else say("panel", "display: " held_change)
+    if (by_knob) {
+        say("pilot", "the panel shows it at once: " held_change)
+    } else {
+        say("panel", "display: " held_change)
+        for (knob in window_index) kept[knob] = shown_number(window_index[knob])
+    }
     held_change = ""
 }
 
-# The number a display window shows for the panel's value command `letter`.
-function window_value(letter,    i, text) {
-    if (letter == "#") return shown["baro"] + 0
-    if (letter == "_") return int(shown["baro"] * 100 + 0.5)
-    i = letter == "S" || letter == "M" ? 1 : letter == "H" ? 2 : letter == "A" ? 3 : 4
+# The number display window i (1 to 4) shows.
+function shown_number(i,    text) {
     text = shown_w[i]
     return substr(text, index(text, "=") + 1) + 0
+}
+
+# The number a display window shows for the panel's value command `letter`.
+function window_value(letter) {
+    if (letter == "#") return shown["baro"] + 0
+    if (letter == "_") return int(shown["baro"] * 100 + 0.5)
+    return shown_number(letter == "S" || letter == "M" ? 1 : letter == "H" ? 2 : letter == "A" ? 3 : 4)
 }
 
 # After a reconciliation the bridge sends the panel its values again (about
@@ -501,6 +720,8 @@ function bridge_line(line,    name) {
 
 function log_line(line) {
     if (line == "" || line ~ /^------/) return
+    # The profile's own line names it ("INIBUILDS", "FENIX", ...).
+    if (line ~ /^[A-Z][A-Z\/]*$/) profile = line
     say("app", "log: " line)
 }
 
@@ -508,6 +729,10 @@ function log_line(line) {
     source = base_name(substr($0, 5, length($0) - 8))
     next
 }
+
+# tail sets a blank line before each header: it ends no pass of the record
+# and no change of the panel's display.
+$0 == "" { next }
 
 {
     if (source ~ /^panel/) {
@@ -524,5 +749,8 @@ function log_line(line) {
 END {
     flush_events()
     tell_steps()
+    tell_repeats()
+    refresh_cycles += turn_wait + 1
+    expire_turns()
     settle_change(0)
 }
