@@ -101,7 +101,8 @@ Application::Application(ApplicationSetup setup)
       files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
       log_(files_.logpath),
       link_(setup_.simconnect_library),
-      sim_({port_, link_, link_, options_, flags_, setup_.clock}),
+      pace_(setup_.clock, {port_, link_, flags_}),
+      sim_({port_, link_, link_, options_, flags_, pace_}),
       sim_io_{link_,
               port_,
               log_,
@@ -112,6 +113,7 @@ Application::Application(ApplicationSetup setup)
               [this](WindowModel& window) { refill_start_page(window); }},
       sim_worker_(sim_.context, sim_io_)
 {
+    pace_.watch(sim_.parser);
     log_.start();
     build_window(window_);
 }
@@ -119,6 +121,7 @@ Application::Application(ApplicationSetup setup)
 Application::~Application()
 {
     sim_stop_ = true;
+    flags_.simulator_wake.raise();
 }
 
 void Application::start()
@@ -278,6 +281,7 @@ void Application::RESET_DOWN()
     flags_.hardwarecheckfail = kRediscoverNow;
     // The display model belongs to the simulator worker, which resets it.
     options_.display_reset_requested = 1;
+    flags_.simulator_wake.raise();
 }
 
 void Application::RESET_UP()
@@ -351,6 +355,7 @@ void Application::EFIS_tab_Click()
 bool Application::stop_workers(Millis grace)
 {
     sim_stop_ = true;
+    flags_.simulator_wake.raise();
     MSFSworker.request_stop();
     SERIALSTATUS.request_stop();
     std::unique_lock lock(finished_mutex_);

@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "app/simulator_worker.h"
 #include "app/window_model.h"
+#include "app/work_pace.h"
 #include "base/clock.h"
 #include "base/shared_flags.h"
 #include "hardware/discovery.h"
@@ -156,6 +157,7 @@ private:
     PanelPort port_;
     Discovery discovery_;
     SimLink link_;
+    WorkPace pace_;
     SimulatorState sim_;
     WindowModel window_;
     SetupState setup_state_;

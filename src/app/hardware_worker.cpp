@@ -197,6 +197,7 @@ void HardwareWorker::panel_found(int port, Search search)
     links_.flags.hardwareconnected = 1;
     links_.flags.old_aircraft = kForceSetUp;
     links_.options.display_reset_requested = 1;
+    links_.flags.simulator_wake.raise();
 }
 
 void HardwareWorker::post_lamp(Control lamp, Picture picture)

@@ -40,6 +40,7 @@ void select(SettingsContext& context, const OptionGroup& group, const OptionButt
     if (chosen.control == Control::efis_both && context.flags.MSFSON == 1) {
         // The simulator worker owns the display model and runs the side synchronisation in its pass.
         context.options.efis_both_requested = 1;
+        context.flags.simulator_wake.raise();
     }
     write_option_file(context.files.*group.file, chosen.value);
 }

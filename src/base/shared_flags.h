@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
 
+#include "base/wake_signal.h"
+
 namespace skarveld {
 
 // The value of `old_aircraft` that no profile number equals: the next pass
@@ -22,6 +24,10 @@ struct SharedFlags {
     std::atomic<int> connectedPort{0};      // last discovery result: a port, 600, 700 or 0
     std::atomic<int> old_aircraft{9};       // profile set up last; 999 forces a new set-up
     std::atomic<int> EFIS_tab_status{0};    // 1 while the EFIS settings tab is shown
+    // Raised for work of the simulator worker that neither the panel's bytes
+    // nor the simulator's messages announce: a stop, a display request, a
+    // panel found.
+    WakeSignal simulator_wake;
 };
 
 }  // namespace skarveld

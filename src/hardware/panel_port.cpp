@@ -53,4 +53,10 @@ void PanelPort::replace(PortHandle handle)
     p1 = handle;
 }
 
+std::intptr_t PanelPort::arm_arrival()
+{
+    const std::lock_guard guard(p1_lock);
+    return arrival.arm(p1);
+}
+
 }  // namespace skarveld

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 
@@ -34,10 +35,16 @@ public:
     // Makes `handle` (or none) the panel port, closing the one it replaces
     // without the release command. Discovery hands over the port it found here.
     void replace(PortHandle handle);
+    // Arms the wait for panel bytes on the current port (see PortArrival),
+    // for the one thread that waits for them: the waitable, or -1 when no
+    // port is open. Arm again after every wake, as the port may have changed.
+    std::intptr_t arm_arrival();
 
 private:
     mutable std::mutex p1_lock;
     PortHandle p1 = kNoPort;
+    // Ends after the destructor has closed the port, which ends its wait.
+    PortArrival arrival;
 };
 
 }  // namespace skarveld

@@ -40,4 +40,29 @@ int ReadAvailable(PortHandle h, char* buffer, int max_length);
 // Closes the port; nothing for none.
 void ClosePort(PortHandle h);
 
+// The OS's side of a PortArrival, where it has one (Windows).
+struct PortArrivalState;
+
+// Waiting for bytes on a port together with other waits. The waitable that
+// arm() returns becomes ready once a byte has arrived, and is ready at once
+// when bytes already wait: on Linux it is the port's descriptor (poll for
+// POLLIN), on Windows an event that a pending overlapped WaitCommEvent
+// (EV_RXCHAR, the mask the port already sets) sets. One per reader thread,
+// which arms it: on Windows the wait belongs to the thread that started it.
+// The object must outlive the port's pending wait.
+class PortArrival {
+public:
+    PortArrival();
+    ~PortArrival();
+    PortArrival(const PortArrival&) = delete;
+    PortArrival& operator=(const PortArrival&) = delete;
+    // Prepares the wait on `h` (again after it fired, or on another handle);
+    // the OS waitable as an integer (fd, or HANDLE), or -1 when `h` is none or
+    // the wait cannot be armed. Cheap when the wait is still pending on `h`.
+    std::intptr_t arm(PortHandle h);
+
+private:
+    PortArrivalState* state_ = nullptr;
+};
+
 }  // namespace skarveld

@@ -154,4 +154,14 @@ void ClosePort(PortHandle h)
     }
 }
 
+// The descriptor itself polls readable while bytes wait: nothing to keep.
+PortArrival::PortArrival() = default;
+
+PortArrival::~PortArrival() = default;
+
+std::intptr_t PortArrival::arm(PortHandle h)
+{
+    return h.os;
+}
+
 }  // namespace skarveld

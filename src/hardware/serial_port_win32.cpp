@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <new>
 #include <string>
 
 #include "hardware/serial_port.h"
@@ -29,17 +30,123 @@ constexpr COMMTIMEOUTS kReadNowTimeouts{
     .WriteTotalTimeoutConstant = MAXDWORD,
 };
 
+// The events a port reports: bytes arriving.
+constexpr DWORD kPortEvents = EV_RXCHAR;
+
+enum class Pending { Wait, Cancel };
+
+// Runs one read or write that `start` begins on the overlapped port and
+// waits for its end, so it blocks under the port's time-outs as a call on a
+// port opened without FILE_FLAG_OVERLAPPED would. With Pending::Cancel an
+// operation that did not end at once is cancelled instead: Wine keeps an
+// overlapped read pending until a byte comes, whatever the time-outs say.
+// False when it failed; `done` is the count transferred.
+template <typename Start>
+bool transfer(HANDLE port, Pending pending, DWORD& done, Start start)
+{
+    done = 0;
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (overlapped.hEvent == nullptr) {
+        return false;
+    }
+    BOOL ok = start(&overlapped);
+    const bool started = ok || GetLastError() == ERROR_IO_PENDING;
+    const bool cancelled = !ok && started && pending == Pending::Cancel && CancelIoEx(port, &overlapped);
+    if (started) {
+        ok = GetOverlappedResult(port, &overlapped, &done, TRUE);
+        // What a cancelled operation moved before it ended still counts.
+        if (!ok && cancelled && GetLastError() == ERROR_OPERATION_ABORTED) {
+            ok = TRUE;
+        }
+    }
+    CloseHandle(overlapped.hEvent);
+    return ok != FALSE;
+}
+
+// A cancelled wait, or one whose port was closed, ends at once; only a
+// broken driver keeps one longer than this.
+constexpr DWORD kWaitEndLimitMs = 1000;
+
+}  // namespace
+
+// One WaitCommEvent at a time, with the event it sets. Kept on the heap so
+// that a wait the OS never ends can be left to it (see end_wait).
+struct PortArrivalState {
+    OVERLAPPED overlapped{};
+    HANDLE event = nullptr;
+    DWORD events = 0;
+    // The port of a WaitCommEvent not yet collected; null when none.
+    HANDLE waiting_on = nullptr;
+};
+
+namespace {
+
+PortArrivalState* new_arrival_state()
+{
+    HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (event == nullptr) {
+        return nullptr;
+    }
+    auto* state = new (std::nothrow) PortArrivalState;
+    if (state == nullptr) {
+        CloseHandle(event);
+        return nullptr;
+    }
+    state->event = event;
+    return state;
+}
+
+bool is_set(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
+
+// Collects the outstanding wait, cancelling it unless it has already ended.
+// False when it did not end in time: the OS may still write into the state
+// and set its event, so the state must be neither reused nor freed.
+bool end_wait(PortArrivalState& state)
+{
+    if (state.waiting_on == nullptr) {
+        return true;
+    }
+    if (!is_set(state.event)) {
+        // Windows ends the wait on the cancel; Wine's wait ignores it but
+        // ends once the mask is set again, to the one the port has. Both
+        // fail harmlessly when the port was closed meanwhile: closing it
+        // ends the wait with an error all the same.
+        CancelIoEx(state.waiting_on, &state.overlapped);
+        SetCommMask(state.waiting_on, kPortEvents);
+        if (WaitForSingleObject(state.event, kWaitEndLimitMs) != WAIT_OBJECT_0) {
+            return false;
+        }
+    }
+    // With the event set this returns at once, without using the handle.
+    DWORD ignored = 0;
+    GetOverlappedResult(state.waiting_on, &state.overlapped, &ignored, TRUE);
+    state.waiting_on = nullptr;
+    return true;
+}
+
+// Frees the state once no wait can write into it; one whose wait did not end
+// is left allocated, event and all.
+void release_arrival_state(PortArrivalState* state)
+{
+    if (state != nullptr && end_wait(*state)) {
+        CloseHandle(state->event);
+        delete state;
+    }
+}
+
 }  // namespace
 
 PortHandle OpenPort(int port)
 {
     const std::wstring name = L"\\\\.\\COM" + std::to_wstring(port);
-    HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Overlapped, so a wait for bytes can be pending while the port is used.
+    HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return kNoPort;
     }
     COMMTIMEOUTS timeouts = kOpenTimeouts;
-    if (!SetCommTimeouts(h, &timeouts) || !SetCommMask(h, EV_RXCHAR)) {
+    if (!SetCommTimeouts(h, &timeouts) || !SetCommMask(h, kPortEvents)) {
         CloseHandle(h);
         return kNoPort;
     }
@@ -65,11 +172,12 @@ int SendBytes(PortHandle h, const char* bytes, std::size_t size)
     if (h.is_none() || bytes == nullptr || size > INT_MAX) {
         return -1;
     }
+    const HANDLE port = handle_of(h);
     DWORD written = 0;
-    if (!WriteFile(handle_of(h), bytes, static_cast<DWORD>(size), &written, nullptr)) {
-        return -1;
-    }
-    return static_cast<int>(written);
+    const bool ok = transfer(port, Pending::Wait, written, [&](OVERLAPPED* overlapped) {
+        return WriteFile(port, bytes, static_cast<DWORD>(size), nullptr, overlapped);
+    });
+    return ok ? static_cast<int>(written) : -1;
 }
 
 int ReadAvailable(PortHandle h, char* buffer, int max_length)
@@ -82,9 +190,12 @@ int ReadAvailable(PortHandle h, char* buffer, int max_length)
     if (h.is_none() || max_length == 0 || !SetCommTimeouts(handle_of(h), &timeouts)) {
         return 0;
     }
+    const HANDLE port = handle_of(h);
     DWORD read = 0;
-    if (!ReadFile(handle_of(h), buffer, static_cast<DWORD>(max_length), &read, nullptr) ||
-        read > static_cast<DWORD>(max_length)) {
+    const bool ok = transfer(port, Pending::Cancel, read, [&](OVERLAPPED* overlapped) {
+        return ReadFile(port, buffer, static_cast<DWORD>(max_length), nullptr, overlapped);
+    });
+    if (!ok || read > static_cast<DWORD>(max_length)) {
         read = 0;
     }
     buffer[read] = '\0';
@@ -96,6 +207,57 @@ void ClosePort(PortHandle h)
     if (!h.is_none()) {
         CloseHandle(handle_of(h));
     }
+}
+
+PortArrival::PortArrival() = default;
+
+PortArrival::~PortArrival()
+{
+    release_arrival_state(state_);
+}
+
+std::intptr_t PortArrival::arm(PortHandle h)
+{
+    const HANDLE port = handle_of(h);
+    if (state_ != nullptr && state_->waiting_on != nullptr) {
+        if (!h.is_none() && state_->waiting_on == port && !is_set(state_->event)) {
+            return reinterpret_cast<std::intptr_t>(state_->event);
+        }
+        if (!end_wait(*state_)) {
+            state_ = nullptr;  // left to the OS, see release_arrival_state
+        }
+    }
+    if (h.is_none()) {
+        return -1;
+    }
+    if (state_ == nullptr && (state_ = new_arrival_state()) == nullptr) {
+        return -1;
+    }
+    PortArrivalState& state = *state_;
+    const auto waitable = reinterpret_cast<std::intptr_t>(state.event);
+    ResetEvent(state.event);
+    // A wait ends only for bytes that arrive after the last one ended, so
+    // bytes that already wait make the waitable ready now.
+    COMSTAT queue{};
+    DWORD errors = 0;
+    if (!ClearCommError(port, &errors, &queue)) {
+        return -1;
+    }
+    if (queue.cbInQue > 0) {
+        SetEvent(state.event);
+        return waitable;
+    }
+    state.overlapped = OVERLAPPED{};
+    state.overlapped.hEvent = state.event;
+    if (WaitCommEvent(port, &state.events, &state.overlapped)) {
+        SetEvent(state.event);
+        return waitable;
+    }
+    if (GetLastError() != ERROR_IO_PENDING) {
+        return -1;
+    }
+    state.waiting_on = port;
+    return waitable;
 }
 
 }  // namespace skarveld

@@ -66,11 +66,16 @@ SimStatus SimLink::open()
         return SimStatus::NotRunning;
     }
     sc::HANDLE handle = nullptr;
-    const sc::HRESULT result = api_.Open(&handle, kClientName, nullptr, 0, nullptr, 0);
+    // The library raises the event whenever messages are waiting, so the
+    // worker can sleep until there is something to dispatch.
+    const std::intptr_t event = messages_.waitable();
+    const sc::HRESULT result =
+        api_.Open(&handle, kClientName, nullptr, 0, event == -1 ? nullptr : reinterpret_cast<sc::HANDLE>(event), 0);
     if (result != sc::kResultOk || handle == nullptr) {
         return SimStatus::NotRunning;
     }
     hSimconnect = handle;
+    ++opens_;
     return SimStatus::Ok;
 }
 
@@ -92,6 +97,12 @@ void SimLink::close_locked()
         api_.Close(hSimconnect);
         hSimconnect = nullptr;
     }
+}
+
+std::uint64_t SimLink::opens() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return opens_;
 }
 
 bool SimLink::connected() const

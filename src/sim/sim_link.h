@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "base/wake_signal.h"
 #include "sim/sim_library.h"
 #include "sim/sim_message.h"
 #include "sim/sim_pump.h"
@@ -37,6 +38,14 @@ public:
     // the dispatch call returns.
     void close();
     bool connected() const;
+
+    // Raised by the library whenever messages are waiting (a library that
+    // never raises it is possible: the waiter then keeps polling).
+    const WakeSignal& messages() const { return messages_; }
+    WakeSignal& messages() { return messages_; }
+    // How many connections have been opened; a new one starts over in
+    // trusting the message signal.
+    std::uint64_t opens() const;
 
     // Hands the pending messages to `fn`, checked: malformed messages are
     // skipped. A failing dispatch means the simulator went away without
@@ -90,6 +99,8 @@ private:
     simconnect::HANDLE hSimconnect = nullptr;
     bool in_dispatch_ = false;
     bool close_pending_ = false;
+    WakeSignal messages_;
+    std::uint64_t opens_ = 0;
 };
 
 }  // namespace skarveld

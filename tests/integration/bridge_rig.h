@@ -13,6 +13,7 @@
 
 #include "app/log.h"
 #include "app/simulator_worker.h"
+#include "app/work_pace.h"
 #include "profiles/simulator_state.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +72,7 @@ public:
         flags.MSFSstartloop = 1;
         flags.SERIALstartloop = 1;
         flags.hardwareconnected = panel_present ? 1 : 0;
+        pace.watch(state.parser);
     }
     ~BridgeRig() { stop(); }
     BridgeRig(const BridgeRig&) = delete;
@@ -83,6 +85,7 @@ public:
     void stop()
     {
         stop_ = true;
+        flags.simulator_wake.raise();
         if (thread_.joinable()) {
             thread_.join();
         }
@@ -97,7 +100,8 @@ public:
     SimLink link;
     PanelOptions options;
     SharedFlags flags;
-    SimulatorState state{{port, link, link, options, flags, real_clock()}};
+    WorkPace pace{real_clock(), {port, link, flags}};
+    SimulatorState state{{port, link, link, options, flags, pace}};
 
     TempDir dir;
     Log log{(dir.path() / "log.txt").string()};

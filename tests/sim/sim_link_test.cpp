@@ -272,12 +272,12 @@ TEST(SimLinkLibrary, MissingLibraryMeansNotRunning)
     register_all(link);
 }
 
-TEST_F(SimLinkTest, OpensAsBrindlecoveWithoutWindowOrEvent)
+TEST_F(SimLinkTest, OpensAsBrindlecoveWithoutWindowButWithAMessageEvent)
 {
     ASSERT_EQ(link.open(), SimStatus::Ok);
     EXPECT_TRUE(link.connected());
     ASSERT_EQ(sim.log.size(), 1u);
-    EXPECT_EQ(sim.log[0], "Open Brindlecove nowindow 0 noevent 0");
+    EXPECT_EQ(sim.log[0], "Open Brindlecove nowindow 0 event 0");
 }
 
 // Counted fault injection: the open fails N times, then the link connects.

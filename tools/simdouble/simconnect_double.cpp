@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "simdouble/datum_codec.h"
+#include "simdouble/frame_time.h"
 
 namespace skarveld::simdouble {
 namespace {
@@ -45,17 +46,27 @@ std::uint64_t handle_number(sc::HANDLE handle)
 }
 
 SimConnectDouble::SimConnectDouble(const Scenario& scenario, const Clock& clock, Recorder& recorder)
-    : clock_(clock), recorder_(recorder), mode_(scenario.clock), start_(clock.now()), world_(make_world(scenario))
+    : clock_(clock),
+      recorder_(recorder),
+      mode_(scenario.clock),
+      start_(clock.now()),
+      world_(make_world(scenario)),
+      client_event_(Steady::now(), world_.sim.frames_per_second)
 {
 }
 
 std::uint64_t SimConnectDouble::realtime_frame() const
 {
-    const auto elapsed = (clock_.now() - start_).count();
-    if (elapsed <= 0) {
-        return 0;
+    return frame_at((clock_.now() - start_).count(), world_.sim.frames_per_second);
+}
+
+void SimConnectDouble::follow_connection()
+{
+    const Connection& connection = world_.connection;
+    if (signalled_ != 0 && (connection.link == Link::none || connection.handle != signalled_)) {
+        client_event_.stop();
+        signalled_ = 0;
     }
-    return static_cast<std::uint64_t>(static_cast<double>(elapsed) * world_.sim.frames_per_second / 1000.0);
 }
 
 void SimConnectDouble::advance_for_open()
@@ -99,6 +110,14 @@ sc::HRESULT SimConnectDouble::Open(HANDLE* phSimConnect, sc::LPCSTR szName, sc::
         .result(hr);
     if (hr == kOk) {
         call.number("handle", world_.connection.handle);
+        // The event belongs to this connection; stepped time is never
+        // signalled, so a client keeps its polling pace under tests.
+        signalled_ = 0;
+        client_event_.stop();
+        if (mode_ == ClockMode::realtime && hEventHandle != nullptr) {
+            signalled_ = world_.connection.handle;
+            client_event_.start(hEventHandle);
+        }
     }
     record(call);
     return hr;
@@ -125,6 +144,7 @@ sc::HRESULT SimConnectDouble::Close(HANDLE hSimConnect)
                        hSimConnect == handle_of(connection.handle);
     if (known) {
         connection = Connection{};
+        follow_connection();
     }
     const HRESULT hr = known ? kOk : kFail;
     record(CallText("SimConnect_Close").number("handle", handle_number(hSimConnect)).result(hr));
@@ -151,6 +171,7 @@ sc::HRESULT SimConnectDouble::CallDispatch(HANDLE hSimConnect, sc::DispatchProc 
                .result(hr)
                .number("messages", messages.size()));
     deliver(messages, pfcnDispatch, pContext);
+    follow_connection();
     return hr;
 }
 
@@ -179,7 +200,12 @@ sc::HRESULT SimConnectDouble::TransmitClientEvent(HANDLE hSimConnect, DWORD Obje
                                                   DWORD GroupID, DWORD Flags)
 {
     bool lost = false;
+    const std::size_t waiting = world_.connection.outbox.size();
     const HRESULT hr = transmit(hSimConnect, ObjectID, EventID, dwData, lost);
+    if (world_.connection.outbox.size() > waiting) {
+        // The notification and the module's answer wait between frames.
+        client_event_.raise();
+    }
     CallText call("SimConnect_TransmitClientEvent");
     call.number("handle", handle_number(hSimConnect))
         .number("object", ObjectID)

@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "sim/simconnect_abi.h"
+#include "simdouble/client_event.h"
 #include "simdouble/recorder.h"
 #include "simdouble/scenario.h"
 #include "simdouble/world.h"
@@ -12,14 +13,19 @@ namespace skarveld::simdouble {
 // The SimConnect functions the bridge calls, over the simulated world. Each
 // call is checked (a bad handle, pointer, name, id or size fails with
 // kResultFail and changes nothing), recorded, and answered as the simulator
-// would. Not thread-safe: the library wraps it in a lock.
+// would. Not thread-safe: the library wraps it in a lock. In realtime mode
+// the event handle given to Open is raised like the real library raises it
+// (ClientEvent), from a thread of the double's own that never touches the
+// world.
 class SimConnectDouble {
 public:
     using HANDLE = sc::HANDLE;
     using HRESULT = sc::HRESULT;
     using DWORD = sc::DWORD;
 
-    // Time starts at construction; `clock` drives the realtime mode.
+    // Time starts at construction; `clock` drives the realtime mode. The
+    // client's event is raised by the steady clock, so only a steady `clock`
+    // has its frames signalled as they begin.
     SimConnectDouble(const Scenario& scenario, const Clock& clock, Recorder& recorder);
 
     HRESULT Open(HANDLE* phSimConnect, sc::LPCSTR szName, sc::HWND hWnd, DWORD UserEventWin32, HANDLE hEventHandle,
@@ -54,6 +60,8 @@ private:
     std::uint64_t realtime_frame() const;
     void advance_for_open();
     void advance_for_dispatch();
+    // Stops raising the client's event once its connection has ended.
+    void follow_connection();
     // The registry of the open connection that `handle` names, or null.
     Registry* registry_of(HANDLE handle);
     void record(const CallText& call) { recorder_.add(call.str()); }
@@ -83,6 +91,10 @@ private:
     Millis start_;
     World world_;
     bool dispatching_ = false;
+    // The connection whose event is being raised; 0 for none.
+    std::uint32_t signalled_ = 0;
+    // Last, so that its thread stops before anything else goes.
+    ClientEvent client_event_;
 };
 
 // The handle value the double gives connection number `number`, and back.

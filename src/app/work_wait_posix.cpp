@@ -1,0 +1,47 @@
+#include <poll.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "app/work_wait.h"
+
+namespace skarveld {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+int poll_until(pollfd* polled, Steady::time_point deadline)
+{
+    int ready = 0;
+    do {
+        const auto left = std::chrono::duration_cast<Millis>(deadline - Steady::now()).count();
+        ready = poll(polled, 3, left > 0 ? static_cast<int>(left) : 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready;
+}
+
+}  // namespace
+
+Woken wait_for_work(const WorkSources& sources, Millis timeout)
+{
+    const auto deadline = Steady::now() + timeout;
+    // poll skips negative descriptors.
+    pollfd polled[3] = {{static_cast<int>(sources.port), POLLIN, 0},
+                        {static_cast<int>(sources.sim), POLLIN, 0},
+                        {static_cast<int>(sources.wake), POLLIN, 0}};
+    int ready = poll_until(polled, deadline);
+    // A port whose other end hung up reports that at once and for ever; it
+    // is not work, and the hardware worker notices the lost panel. Wait on
+    // the rest.
+    if (ready == 1 && polled[0].revents != 0 && (polled[0].revents & POLLIN) == 0) {
+        polled[0].fd = -1;
+        ready = poll_until(polled, deadline);
+    }
+    if (ready <= 0) {
+        return {};
+    }
+    const auto fired = [](const pollfd& p) { return p.fd >= 0 && p.revents != 0; };
+    return Woken{fired(polled[0]), fired(polled[1]), fired(polled[2])};
+}
+
+}  // namespace skarveld
