@@ -23,7 +23,8 @@ struct ProfileInput {
 // The step every profile's loop is built on: takes at most one panel message
 // (only while the panel is connected), stores a build date, answers the
 // housekeeping codes, hands every other code to the profile's reaction, pumps
-// the simulator connection once and pauses 1 ms.
+// the simulator connection once and pauses 1 ms (the program waits there for
+// work instead: the panel's bytes, the simulator's messages, a wake request).
 void input_step(ProfileContext& context, const ProfileInput& input);
 
 // One dispatch of the pending simulator messages into `dispatch`, only while

@@ -12,7 +12,7 @@ struct Profile {
     const char* log_line = "";  // appended at every set-up
     bool module_lamp = false;   // at set-up the module lamp shows the module's presence; false: dark
     void (*init)(ProfileContext& context) = nullptr;     // the set-up sent to the panel
-    void (*loop)(ProfileContext& context) = nullptr;     // input step, reactions, one pump, 1 ms pause
+    void (*loop)(ProfileContext& context) = nullptr;     // input step, reactions, one pump, the pause
     // The display derivation after the loop; none for a profile that drives
     // no windows, whose pass then ends with the loop.
     void (*display)(ProfileContext& context) = nullptr;

@@ -42,7 +42,7 @@ struct ProfileContext {
     AircraftIdentification& id;
     ModuleState& module;
     ProfileStates& states;
-    Clock& clock;  // the 1 ms pause of every pass
+    Clock& clock;  // the pause of every pass; the program waits there for work instead
 };
 
 }  // namespace skarveld

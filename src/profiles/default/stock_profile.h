@@ -13,7 +13,7 @@ extern const Profile stock_profile;
 void stock_init(ProfileContext& context);
 
 // One pass: the panel's pending message, one pump of the simulator link,
-// the 1 ms pause.
+// the pause between passes.
 void loop_stock(ProfileContext& context);
 
 // The profile's reaction to one panel input code; codes it does not know

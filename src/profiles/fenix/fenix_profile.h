@@ -14,7 +14,7 @@ extern const Profile fenix_profile;
 void fenix_init(ProfileContext& context);
 
 // One pass: the panel's pending message, one pump into dispatchRoutinefenix,
-// the 1 ms pause.
+// the pause between passes.
 void loop_fenix(ProfileContext& context);
 
 // The reaction to one panel input code; codes it does not know change nothing.

@@ -16,7 +16,7 @@ extern const Profile flybywire_new_profile;
 void fbw_init(ProfileContext& context);
 
 // One pass: the panel's pending message, one pump into dispatchRoutinefbw,
-// the 1 ms pause.
+// the pause between passes.
 void loop_fbw(ProfileContext& context);
 
 // The reaction to one panel input code; codes it does not know change nothing.

@@ -14,7 +14,7 @@ extern const Profile inibuilds_profile;
 void INI_init(ProfileContext& context);
 
 // One pass: the panel's pending message, one pump into dispatchRoutineINI,
-// the 1 ms pause.
+// the pause between passes.
 void loop_INI(ProfileContext& context);
 
 // The reaction to one panel input code; codes it does not know change nothing.
