@@ -244,38 +244,48 @@ TEST(StockIntake, QuitBlanksThePanelAndResetsTheConnection)
     EXPECT_EQ(h.id.MSFS_started, 0);
 }
 
-// The first flight loaded after a quit starts identification over; a later
-// one only resends the display.
-TEST(StockIntake, FlightLoadedAfterQuitStartsOver)
+// The first SimStart or flight loaded after a quit starts the run over:
+// identification, the module's presence answer and its prompt; a later one
+// only resends the display.
+TEST(StockIntake, FirstStartAfterQuitStartsTheRunOver)
 {
+    const struct {
+        const char* id;
+        Bytes (*start)();
+    } kStarts[] = {
+        {"flight-loaded", [] { return filename_message(1); }},
+        {"sim-start-event", [] { return event_message(1); }},
+    };
+    for (const auto& c : kStarts) {
+        StockHarness h;
+        h.deliver(quit_message());
+        h.id.acf = 3;
+        h.id.aircraft = 1;
+        h.module.Brindlecove_PING = ping;
+        h.module.WASM_notfound_prompt = 1;
+        h.display.old_output = h.display.output;
+        h.deliver(c.start());
+        EXPECT_EQ(h.id.MSFS_started, 1) << c.id;
+        EXPECT_EQ(h.id.acf, 0) << c.id;
+        EXPECT_EQ(h.id.aircraft, 0) << c.id;
+        EXPECT_EQ(h.module.Brindlecove_PING, 0) << c.id;
+        EXPECT_EQ(h.module.WASM_notfound_prompt, 0) << c.id;
+        EXPECT_EQ(h.module.WASM_detection, 1) << c.id;
+        EXPECT_EQ(h.display.old_output, kOutputSentinels) << c.id;
+
+        h.id.acf = 3;
+        h.id.aircraft = 1;
+        h.module.Brindlecove_PING = ping;
+        h.display.old_output = h.display.output;
+        h.deliver(c.start());
+        EXPECT_EQ(h.id.aircraft, 1) << c.id;
+        EXPECT_EQ(h.module.Brindlecove_PING, ping) << c.id;
+        EXPECT_EQ(h.display.old_output, kOutputSentinels) << c.id;
+    }
     StockHarness h;
-    h.deliver(quit_message());
-    h.id.acf = 3;
-    h.id.aircraft = 1;
-    h.module.Brindlecove_PING = ping;
-    h.module.WASM_notfound_prompt = 1;
-    h.display.old_output = h.display.output;
-    h.deliver(filename_message(1));
-    EXPECT_EQ(h.id.MSFS_started, 1);
-    EXPECT_EQ(h.id.acf, 0);
-    EXPECT_EQ(h.id.aircraft, 0);
-    EXPECT_EQ(h.module.Brindlecove_PING, 0);
-    EXPECT_EQ(h.module.WASM_notfound_prompt, 0);
-    EXPECT_EQ(h.module.WASM_detection, 1);
-    EXPECT_EQ(h.display.old_output, kOutputSentinels);
-
-    h.id.acf = 3;
-    h.id.aircraft = 1;
-    h.module.Brindlecove_PING = ping;
-    h.display.old_output = h.display.output;
-    h.deliver(filename_message(1));
-    EXPECT_EQ(h.id.aircraft, 1);
-    EXPECT_EQ(h.module.Brindlecove_PING, ping);
-    EXPECT_EQ(h.display.old_output, kOutputSentinels);
-
     h.display.old_output = h.display.output;
     h.deliver(filename_message(2));
-    EXPECT_EQ(h.display.old_output, h.display.output);
+    EXPECT_EQ(h.display.old_output, h.display.output) << "another file loaded is no start";
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ void mode_button(const StockState& stock, SimSink& sim, const ModeButton& button
 
 void event(const SimMessage& message, ProfileContext& context)
 {
+    // The run's reset comes with SimStart as well as with the flight-loaded
+    // message: an aircraft identified before its flight loads would
+    // otherwise keep the last run's presence answer and lit module lamp.
     if (message.uEventID == kSimStartEvent) {
-        handle_flight_start(context);
+        flight_start_event(message, context);
         return;
     }
     for (const ModeButton& button : kModeButtons) {
