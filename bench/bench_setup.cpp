@@ -4,6 +4,11 @@
 
 namespace skarveld::bench {
 
+const char* pace_name(PassPace pace)
+{
+    return pace == PassPace::fixed_1ms ? "1 ms pace" : "waiting for work";
+}
+
 bool attach_panel(emu::VirtualPanel& panel, const BridgeProcess& bridge)
 {
     if (panel.start(bridge.port_link(kPanelPort)) != 0) {

@@ -13,6 +13,13 @@ namespace skarveld::bench {
 // The panel's port: the program probes COM1 upwards.
 inline constexpr int kPanelPort = 3;
 
+// The benchmarks that compare the simulator worker's paces run both, in
+// this order.
+inline constexpr PassPace kBothPaces[] = {PassPace::on_work, PassPace::fixed_1ms};
+
+// "waiting for work" or "1 ms pace".
+const char* pace_name(PassPace pace);
+
 // Links the panel as the program's COM port and starts it; false (with a
 // message on stderr) when it cannot.
 bool attach_panel(emu::VirtualPanel& panel, const BridgeProcess& bridge);

@@ -100,6 +100,9 @@ int BridgeProcess::start()
     if (options_.record) {
         environment.push_back("SIMDOUBLE_RECORD=" + record_path());
     }
+    if (options_.pace == PassPace::fixed_1ms) {
+        environment.push_back("SKARVELD_PASS_PACE=fixed");
+    }
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());

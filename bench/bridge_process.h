@@ -9,12 +9,15 @@
 
 #include <string>
 
+#include "app/work_pace.h"
+
 namespace skarveld::bench {
 
 struct BridgeOptions {
-    std::string scenario;         // the double's scenario file
-    bool with_library = true;     // false: no SimConnect library beside the program
-    bool record = false;          // the double writes its call record
+    std::string scenario;               // the double's scenario file
+    bool with_library = true;           // false: no SimConnect library beside the program
+    bool record = false;                // the double writes its call record
+    PassPace pace = PassPace::on_work;  // fixed_1ms: SKARVELD_PASS_PACE=fixed in its environment
 };
 
 class BridgeProcess {

@@ -1,18 +1,22 @@
 // CPU the running program uses per second, in the situations it spends its
 // life in: no simulator and no panel, no simulator with the panel, connected
-// with the panel idle (and the two other combinations for comparison). The
-// double runs inside the program's process, as SimConnect.dll does in the
-// simulator's client, so the connected figures include the double's work
-// (without its call record). Each thread's figure comes with how often it
-// waited (slept or blocked) per second: a loop paced by a pause costs one
-// wake-up per pass, and the calibration at the end shows what a wake-up alone
-// costs on this machine. Usage: cpu_bench [seconds per case, default 10].
+// with the panel idle (and the two other combinations for comparison), each
+// with the simulator worker waiting for work and then with its old 1 ms pace
+// (SKARVELD_PASS_PACE=fixed), for the same time. The double runs inside the
+// program's process, as SimConnect.dll does in the simulator's client, so
+// the connected figures include the double's work (without its call record).
+// Each thread's figure comes with how often it waited (slept or blocked) per
+// second: a loop paced by a pause costs one wake-up per pass, and the
+// calibration at the end shows what a wake-up alone costs on this machine.
+// A table at the end sets the two paces side by side. Usage: cpu_bench
+// [seconds per case and pace, default 10].
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,6 +27,15 @@ namespace {
 
 using namespace skarveld::bench;
 using namespace std::chrono_literals;
+using skarveld::PassPace;
+
+// The goal of waiting for work in the cases that have one: at most
+// `fraction` of the 1 ms pace's CPU, and below `percent` of one core when
+// that is given.
+struct Target {
+    double fraction = 0;
+    double percent = 0;
+};
 
 struct Case {
     const char* id;
@@ -30,14 +43,15 @@ struct Case {
     const char* scenario;
     bool library;
     bool panel;
+    Target target;
 };
 
 constexpr Case kCases[] = {
-    {"no-library", "no SimConnect library, no panel", "no_simulator.txt", false, false},
-    {"no-sim", "no simulator, no panel", "no_simulator.txt", true, false},
-    {"no-sim-panel", "no simulator, panel attached", "no_simulator.txt", true, true},
-    {"sim-no-panel", "simulator connected, no panel", "default_airbus.txt", true, false},
-    {"sim-panel-idle", "simulator connected, panel attached and idle", "default_airbus.txt", true, true},
+    {"no-library", "no SimConnect library, no panel", "no_simulator.txt", false, false, {}},
+    {"no-sim", "no simulator, no panel", "no_simulator.txt", true, false, {}},
+    {"no-sim-panel", "no simulator, panel attached", "no_simulator.txt", true, true, {0.1, 0}},
+    {"sim-no-panel", "simulator connected, no panel", "default_airbus.txt", true, false, {}},
+    {"sim-panel-idle", "simulator connected, panel attached and idle", "default_airbus.txt", true, true, {0.2, 0.5}},
 };
 
 // Start-up (the first panel discovery, the connection) is left out.
@@ -54,15 +68,17 @@ void print_thread(const char* label, const ThreadCpu& thread, double seconds)
     std::printf("\n");
 }
 
-void print_usage(const Case& c, pid_t pid, const ProcessCpu& used, double seconds)
+// Returns the CPU in ms per second.
+double print_usage(const Case& c, PassPace pace, pid_t pid, const ProcessCpu& used, double seconds)
 {
     const double total_ms = static_cast<double>(used.total()) / 1e6;
-    std::printf("%-15s %7.2f ms CPU per s (%5.2f %% of one core)   %s\n", c.id, total_ms / seconds,
-                total_ms / seconds / 10.0, c.what);
+    std::printf("%-15s %7.2f ms CPU per s (%5.2f %% of one core)   %s, %s\n", c.id, total_ms / seconds,
+                total_ms / seconds / 10.0, c.what, pace_name(pace));
     for (const auto& [tid, thread] : used.threads) {
         const std::string label = "thread " + std::to_string(tid) + (tid == pid ? " (window)" : "");
         print_thread(label.c_str(), thread, seconds);
     }
+    return total_ms / seconds;
 }
 
 // What waking up costs here: a thread that only sleeps `pause` in a loop,
@@ -91,20 +107,22 @@ void calibrate(std::chrono::milliseconds pause, std::chrono::seconds measure)
     print_thread(label.c_str(), cpu_between(before, after).threads[tid], elapsed.count());
 }
 
-int run(const Case& c, std::chrono::seconds measure)
+// The CPU in ms per second, or nothing when the case could not run.
+std::optional<double> run(const Case& c, PassPace pace, std::chrono::seconds measure)
 {
-    BridgeProcess bridge({shipped_scenario(c.scenario), c.library, false});
+    BridgeProcess bridge({shipped_scenario(c.scenario), c.library, false, pace});
     skarveld::emu::VirtualPanel panel;
     if (c.panel && !attach_panel(panel, bridge)) {
-        return 1;
+        return std::nullopt;
     }
     if (!start_bridge(bridge)) {
-        return 1;
+        return std::nullopt;
     }
     std::this_thread::sleep_for(kSettle);
     if (c.panel && c.library && std::string(c.scenario) == "default_airbus.txt" &&
         !wait_for_default_airbus(panel, 20s)) {
-        return give_up(std::string(c.id) + ": the panel never showed the aircraft", bridge);
+        give_up(std::string(c.id) + ": the panel never showed the aircraft", bridge);
+        return std::nullopt;
     }
     const ProcessCpu before = read_process_cpu(bridge.pid());
     const auto started = std::chrono::steady_clock::now();
@@ -112,10 +130,56 @@ int run(const Case& c, std::chrono::seconds measure)
     const ProcessCpu after = read_process_cpu(bridge.pid());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     if (before.threads.empty() || after.threads.empty()) {
-        return give_up(std::string(c.id) + ": the program ended early", bridge);
+        give_up(std::string(c.id) + ": the program ended early", bridge);
+        return std::nullopt;
     }
-    print_usage(c, bridge.pid(), cpu_between(before, after), elapsed.count());
-    return 0;
+    return print_usage(c, pace, bridge.pid(), cpu_between(before, after), elapsed.count());
+}
+
+std::string figure(const std::optional<double>& ms)
+{
+    char text[40] = "(did not run)";
+    if (ms) {
+        std::snprintf(text, sizeof text, "%6.2f ms (%4.2f %%)", *ms, *ms / 10.0);
+    }
+    return text;
+}
+
+// Whether waiting for work meets the case's target; empty without one.
+std::string verdict(const Target& target, double on_work, double fixed)
+{
+    if (target.fraction <= 0) {
+        return {};
+    }
+    char text[80];
+    int length = std::snprintf(text, sizeof text, "at most 1/%.0f", 1 / target.fraction);
+    if (target.percent > 0) {
+        length += std::snprintf(text + length, sizeof text - length, ", under %.1f %%", target.percent);
+    }
+    const bool met = on_work <= target.fraction * fixed && (target.percent <= 0 || on_work / 10.0 < target.percent);
+    std::snprintf(text + length, sizeof text - length, ": %s", met ? "met" : "NOT MET");
+    return text;
+}
+
+void print_summary(const std::vector<std::optional<double>>& on_work, const std::vector<std::optional<double>>& fixed)
+{
+    std::printf("\nCPU per second (%% of one core): waiting for work against the 1 ms pace\n");
+    std::printf("%-15s %-20s %-20s %-14s %s\n", "case", pace_name(PassPace::on_work), pace_name(PassPace::fixed_1ms),
+                "ratio", "target");
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const Case& c = kCases[i];
+        std::string ratio = "-";
+        std::string target;
+        if (on_work[i] && fixed[i] && *fixed[i] > 0) {
+            char text[40];
+            const double r = *on_work[i] / *fixed[i];
+            std::snprintf(text, sizeof text, "%.3f (1/%.1f)", r, r > 0 ? 1 / r : 0.0);
+            ratio = text;
+            target = verdict(c.target, *on_work[i], *fixed[i]);
+        }
+        std::printf("%-15s %-20s %-20s %-14s %s\n", c.id, figure(on_work[i]).c_str(), figure(fixed[i]).c_str(),
+                    ratio.c_str(), target.c_str());
+    }
 }
 
 }  // namespace
@@ -124,18 +188,27 @@ int main(int argc, char** argv)
 {
     const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10;
     if (seconds < 1 || seconds > 3600) {
-        std::fprintf(stderr, "usage: cpu_bench [seconds per case, 1 to 3600]\n");
+        std::fprintf(stderr, "usage: cpu_bench [seconds per case and pace, 1 to 3600]\n");
         return 2;
     }
-    std::printf("CPU of the skarveld process per second of run (%ld s per case, after %lld s to settle)\n", seconds,
-                static_cast<long long>(kSettle.count()));
+    std::printf("CPU of the skarveld process per second of run (%ld s per case and pace, after %lld s to settle)\n",
+                seconds, static_cast<long long>(kSettle.count()));
+    // The paces take turns case by case, so that a change in the machine's
+    // load meets both alike.
+    std::vector<std::optional<double>> on_work;
+    std::vector<std::optional<double>> fixed;
     int failures = 0;
     for (const Case& c : kCases) {
-        failures += run(c, std::chrono::seconds(seconds));
+        for (const PassPace pace : kBothPaces) {
+            const std::optional<double> used = run(c, pace, std::chrono::seconds(seconds));
+            (pace == PassPace::on_work ? on_work : fixed).push_back(used);
+            failures += used ? 0 : 1;
+        }
     }
     std::printf("calibration: a thread of this benchmark that does nothing but sleep\n");
     for (const auto pause : {1ms, 10ms}) {
         calibrate(pause, std::chrono::seconds(seconds));
     }
+    print_summary(on_work, fixed);
     return failures == 0 ? 0 : 1;
 }

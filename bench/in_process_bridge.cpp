@@ -13,6 +13,7 @@
 
 #include "app/log.h"
 #include "app/simulator_worker.h"
+#include "app/work_pace.h"
 #include "profiles/simulator_state.h"
 #include "bench_setup.h"
 #include "bridge_process.h"
@@ -80,6 +81,8 @@ struct InProcessDouble {
 }  // namespace
 
 struct InProcessBridge::Parts {
+    explicit Parts(PassPace chosen) : pace{real_clock(), {port, link, flags}, chosen} {}
+
     InProcessDouble simulator;
 
     // The worker and its state, as the application owns them
@@ -89,7 +92,8 @@ struct InProcessBridge::Parts {
     SimLink link;
     PanelOptions options;
     SharedFlags flags;
-    SimulatorState state{{port, link, link, options, flags, real_clock()}};
+    WorkPace pace;
+    SimulatorState state{{port, link, link, options, flags, pace}};
     Log log{files.folder("log") + "/log.txt"};
     LockedPoster window;
     DecliningDesktop desktop;
@@ -167,11 +171,15 @@ SimConnectApi in_process_api()
 
 }  // namespace
 
-InProcessBridge::InProcessBridge() : parts_(std::make_unique<Parts>()) {}
+InProcessBridge::InProcessBridge(PassPace pace) : parts_(std::make_unique<Parts>(pace))
+{
+    parts_->pace.watch(parts_->state.parser);
+}
 
 InProcessBridge::~InProcessBridge()
 {
     parts_->stop = true;
+    parts_->flags.simulator_wake.raise();
     if (parts_->thread.joinable()) {
         parts_->thread.join();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's simulator worker, wired as the program wires it (the panel
 // port is the command sink, the simulator link the simulator sink, the clock
-// is real), with the simulator double inside this process instead of behind
+// is the work pace over the real clock), with the simulator double inside this process instead of behind
 // its library. The latency benchmarks use it because here both ends of a
 // measurement are exact: the double's frames start at known instants, and
 // every event and variable write is stamped as the worker makes the call.
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/work_pace.h"
 #include "record_follower.h"
 
 namespace skarveld::bench {
@@ -26,7 +27,9 @@ struct SimAction {
 
 class InProcessBridge {
 public:
-    InProcessBridge();
+    // The worker's passes keep `pace`. The double is one per process: one
+    // bridge at a time, each destroyed before the next is made.
+    explicit InProcessBridge(PassPace pace);
     // Stops the worker and closes the port.
     ~InProcessBridge();
     InProcessBridge(const InProcessBridge&) = delete;

@@ -2,12 +2,14 @@
 // knob messages with distinct values ("17,1000;17,1001;..."), as a flood of
 // input would arrive. Every one must reach the simulator double as an
 // altitude write, in the order sent; the program handles one message per
-// pass, so the burst takes about a thousand passes. Usage: knob_burst_bench
-// [messages, default 1000].
+// pass, so the burst takes about a thousand passes. The burst runs with the
+// worker waiting for work and then with its old 1 ms pace, each in a program
+// of its own. Usage: knob_burst_bench [messages, default 1000].
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace {
 
 using namespace skarveld::bench;
 using namespace std::chrono_literals;
+using skarveld::PassPace;
 
 constexpr long kFirstAltitude = 1000;
 // The burst counts as over when no write came for this long.
@@ -37,32 +40,43 @@ long value_of(std::string_view line)
     return value;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// "17,1000;17,1001;..."
+std::string burst_text(long count)
 {
-    const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-    if (count < 1 || count > 5000) {
-        std::fprintf(stderr, "usage: knob_burst_bench [messages, 1 to 5000]\n");
-        return 2;
-    }
-    BridgeProcess bridge({shipped_scenario("default_airbus.txt"), true, true});
-    skarveld::emu::VirtualPanel panel;
-    if (!attach_panel(panel, bridge) || !start_bridge(bridge)) {
-        return 1;
-    }
-    RecordFollower record(bridge.record_path());
-    if (!record.running() || !wait_for_default_airbus(panel, 20s)) {
-        return give_up("the panel never showed the aircraft", bridge);
-    }
     std::string burst;
     for (long i = 0; i < count; ++i) {
         burst += "17," + std::to_string(kFirstAltitude + i) + ";";
     }
+    return burst;
+}
+
+struct Burst {
+    std::size_t handled = 0;  // altitude writes seen
+    long in_order = 0;        // of them, in the order sent from the first
+    double first_ms = 0;      // the first write after the burst was written
+    double last_ms = 0;       // the last one
+
+    bool complete(long count) const { return handled == static_cast<std::size_t>(count) && in_order == count; }
+};
+
+std::optional<Burst> measure(PassPace pace, long count)
+{
+    BridgeProcess bridge({shipped_scenario("default_airbus.txt"), true, true, pace});
+    skarveld::emu::VirtualPanel panel;
+    if (!attach_panel(panel, bridge) || !start_bridge(bridge)) {
+        return std::nullopt;
+    }
+    RecordFollower record(bridge.record_path());
+    if (!record.running() || !wait_for_default_airbus(panel, 20s)) {
+        give_up(std::string(pace_name(pace)) + ": the panel never showed the aircraft", bridge);
+        return std::nullopt;
+    }
+    const std::string burst = burst_text(count);
     std::size_t from = record.size();
     const auto sent = std::chrono::steady_clock::now();
     if (panel.send(burst) != 0) {
-        return give_up("the panel could not queue the burst", bridge);
+        give_up(std::string(pace_name(pace)) + ": the panel could not queue the burst", bridge);
+        return std::nullopt;
     }
     std::vector<long> values;
     SteadyTime first{};
@@ -75,18 +89,50 @@ int main(int argc, char** argv)
         }
         last = line.seen;
     }
-    long in_order = 0;
-    while (in_order < static_cast<long>(values.size()) && in_order < count && values[in_order] == kFirstAltitude + in_order) {
-        ++in_order;
+    Burst result;
+    result.handled = values.size();
+    while (result.in_order < static_cast<long>(values.size()) && result.in_order < count &&
+           values[result.in_order] == kFirstAltitude + result.in_order) {
+        ++result.in_order;
     }
-    const double seconds = std::chrono::duration<double>(last - sent).count();
-    std::printf("burst of %ld altitude knob messages written at once (%zu bytes)\n", count, burst.size());
-    std::printf("  handled: %zu writes, %ld in order from the first%s\n", values.size(), in_order,
-                values.size() == static_cast<std::size_t>(count) && in_order == count ? " (all, in order)"
-                                                                                      : "  <-- MESSAGES LOST OR REORDERED");
     if (!values.empty()) {
-        std::printf("  first write after %.2f ms, last after %.1f ms: %.0f messages per second\n",
-                    Micros(first - sent).count() / 1000, seconds * 1000, static_cast<double>(values.size()) / seconds);
+        result.first_ms = Micros(first - sent).count() / 1000;
+        result.last_ms = Micros(last - sent).count() / 1000;
     }
-    return values.size() == static_cast<std::size_t>(count) && in_order == count ? 0 : 1;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+    if (count < 1 || count > 5000) {
+        std::fprintf(stderr, "usage: knob_burst_bench [messages, 1 to 5000]\n");
+        return 2;
+    }
+    std::optional<Burst> results[std::size(kBothPaces)];
+    for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
+        results[i] = measure(kBothPaces[i], count);
+    }
+    std::printf("burst of %ld altitude knob messages written at once (%zu bytes)\n", count, burst_text(count).size());
+    int status = 0;
+    for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
+        std::printf("  %s:\n", pace_name(kBothPaces[i]));
+        const std::optional<Burst>& burst = results[i];
+        if (!burst) {
+            std::printf("    (did not run)\n");
+            status = 1;
+            continue;
+        }
+        const bool complete = burst->complete(count);
+        std::printf("    handled: %zu writes, %ld in order from the first%s\n", burst->handled, burst->in_order,
+                    complete ? " (all, in order)" : "  <-- MESSAGES LOST OR REORDERED");
+        if (burst->handled > 0) {
+            std::printf("    first write after %.2f ms, last after %.1f ms: %.0f messages per second\n",
+                        burst->first_ms, burst->last_ms, static_cast<double>(burst->handled) / (burst->last_ms / 1000));
+        }
+        status = complete ? status : 1;
+    }
+    return status;
 }

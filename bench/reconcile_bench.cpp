@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: reconcile_bench [spins per knob, 1 to 10000]\n");
         return 2;
     }
-    InProcessBridge bridge;
+    InProcessBridge bridge(PassPace::on_work);
     emu::VirtualPanel panel;
     if (panel.start(bridge.port_link()) != 0 || !bridge.start(read_file(shipped_scenario("fenix_a320_lossy.txt")))) {
         std::fprintf(stderr, "cannot start the panel or the worker\n");

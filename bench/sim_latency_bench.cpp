@@ -2,14 +2,18 @@
 // that shows it, with no panel input (so outside the encoder's hold-back).
 // The in-process double changes the autopilot heading at fixed frames; the
 // frame's start is known exactly, and the virtual panel stamps "H<heading>,"
-// as it reads it. The figure includes the wait for the worker's next
-// dispatch (its passes come about every millisecond). Usage:
-// sim_latency_bench [changes, default 200].
+// as it reads it. The double signals the worker's message event as the frame
+// begins, so the frame's start is the change's delivery. The same changes run
+// with the worker waiting for work and then with its old 1 ms pace (where the
+// figure includes the wait for the next dispatch), one bridge after the
+// other. Usage: sim_latency_bench [changes per pace, default 200].
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@ namespace {
 
 using namespace skarveld::bench;
 using namespace std::chrono_literals;
+using skarveld::PassPace;
 
 constexpr int kFramesPerSecond = 30;
 constexpr int kFirstChangeFrame = 8 * kFramesPerSecond;  // well after the set-up
@@ -52,57 +57,85 @@ std::string scenario_text(int changes)
     return text;
 }
 
-}  // namespace
+// Waiting for work should bring the p99 from delivery below this.
+constexpr double kTargetUs = 1000;
 
-int main(int argc, char** argv)
+std::optional<LatencySummary> measure(PassPace pace, int changes)
 {
-    const long changes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 200;
-    if (changes < 1 || changes > 10000) {
-        std::fprintf(stderr, "usage: sim_latency_bench [changes, 1 to 10000]\n");
-        return 2;
-    }
-    InProcessBridge bridge;
-    skarveld::emu::VirtualPanel panel;
+    // The arrivals outlive the panel, whose reader adds to them.
     std::mutex arrivals_mutex;
+    std::condition_variable arrived;
     std::vector<Arrival> arrivals;
+    InProcessBridge bridge(pace);
+    skarveld::emu::VirtualPanel panel;
     panel.set_observer([&](const skarveld::emu::PanelEvent& event) {
         const auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(arrivals_mutex);
         for (const auto& record : event.received) {
             arrivals.push_back({record.text, now});
         }
+        arrived.notify_all();
     });
-    if (panel.start(bridge.port_link()) != 0 || !bridge.start(scenario_text(static_cast<int>(changes)))) {
-        std::fprintf(stderr, "cannot start the panel or the worker\n");
-        return 1;
+    if (panel.start(bridge.port_link()) != 0 || !bridge.start(scenario_text(changes))) {
+        std::fprintf(stderr, "%s: cannot start the panel or the worker\n", pace_name(pace));
+        return std::nullopt;
     }
-    const std::string last = "H" + std::to_string(heading_of_change(static_cast<int>(changes) - 1)) + ",";
-    const auto run = std::chrono::milliseconds(frame_of_change(static_cast<int>(changes)) * 1000 / kFramesPerSecond);
-    if (!panel.wait_for(
-            [&last](const skarveld::emu::PanelState&, const skarveld::emu::CommandLog& log) {
-                return std::any_of(log.rbegin(), log.rend(), [&last](const auto& r) { return r.text == last; });
-            },
-            run + 5s)) {
-        std::fprintf(stderr, "the last heading never reached the panel\n");
-        return 1;
+    const std::string last = "H" + std::to_string(heading_of_change(changes - 1)) + ",";
+    const auto run = std::chrono::milliseconds(frame_of_change(changes) * 1000 / kFramesPerSecond);
+    // Waited for among the arrivals, not in the panel's log: the panel
+    // reports a command to its observer after it logged it.
+    std::unique_lock lock(arrivals_mutex);
+    if (!arrived.wait_for(lock, run + 5s, [&] {
+            return std::any_of(arrivals.rbegin(), arrivals.rend(), [&last](const Arrival& a) { return a.command == last; });
+        })) {
+        std::fprintf(stderr, "%s: the last heading never reached the panel\n", pace_name(pace));
+        return std::nullopt;
     }
     std::vector<double> latencies;
     std::size_t next = 0;
-    std::lock_guard lock(arrivals_mutex);
     for (int k = 0; k < changes; ++k) {
         const std::string wanted = "H" + std::to_string(heading_of_change(k)) + ",";
         while (next < arrivals.size() && arrivals[next].command != wanted) {
             ++next;
         }
         if (next == arrivals.size()) {
-            std::fprintf(stderr, "the panel never received %s\n", wanted.c_str());
-            return 1;
+            std::fprintf(stderr, "%s: the panel never received %s\n", pace_name(pace), wanted.c_str());
+            return std::nullopt;
         }
         latencies.push_back(Micros(arrivals[next].seen - bridge.frame_start(frame_of_change(k), kFramesPerSecond)).count());
+    }
+    return summarize(latencies);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long changes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 200;
+    if (changes < 1 || changes > 10000) {
+        std::fprintf(stderr, "usage: sim_latency_bench [changes per pace, 1 to 10000]\n");
+        return 2;
+    }
+    std::optional<LatencySummary> results[std::size(kBothPaces)];
+    for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
+        results[i] = measure(kBothPaces[i], static_cast<int>(changes));
     }
     std::printf("value change in the simulator double -> command at the panel, default Airbus, heading,"
                 " no panel input, %d frames per second\n",
                 kFramesPerSecond);
-    std::printf("  from the start of the frame that changed it: %s\n", describe(summarize(latencies)).c_str());
-    return 0;
+    std::printf("  from the start of the frame that changed it (its delivery):\n");
+    int status = 0;
+    for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
+        if (!results[i]) {
+            std::printf("    %-18s (did not run)\n", pace_name(kBothPaces[i]));
+            status = 1;
+            continue;
+        }
+        std::printf("    %-18s %s\n", pace_name(kBothPaces[i]), describe(*results[i]).c_str());
+    }
+    if (results[0]) {
+        std::printf("  target, waiting for work: p99 under %.1f ms: %s\n", kTargetUs / 1000,
+                    results[0]->p99_us < kTargetUs ? "met" : "NOT MET");
+    }
+    return status;
 }

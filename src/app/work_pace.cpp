@@ -19,13 +19,36 @@ void WorkPace::sleep_for(Millis pause)
         clock_.sleep_for(pause);
         return;
     }
-    if (message_waiting()) {
+    // The pause lies between the pump and the display pass: messages just
+    // delivered go to the panel at once, and a message already read is
+    // handled in the pass that follows at once. A pass that only handled the
+    // echoes of its own events waits, so such passes never chase each other.
+    const std::uint64_t delivered = sources_.link.delivered();
+    const bool fresh_messages = delivered != delivered_ && waited_last_;
+    delivered_ = delivered;
+    if (message_waiting() || fresh_messages) {
+        waited_last_ = false;
         last_end_ = Steady::now();
         return;
     }
     const bool connected = sources_.flags.MSFSON == 1;
     const bool trusted = !connected || trusts_messages();
-    const Woken woken = wait_for_work(sources(), trusted ? longest_ : pause);
+    WorkSources waits = sources();
+    const Woken woken = note(wait_for_work(waits, trusted ? Micros(longest_) : Micros(pause)));
+    // The events a pass transmits come back as notifications and raise the
+    // signal again, so messages alone never start passes faster than the
+    // pause asked for; the panel's bytes and wake requests still do.
+    const auto since = Steady::now() - last_end_;
+    if (woken.sim && !woken.port && !woken.wake && since < pause) {
+        waits.sim = -1;
+        note(wait_for_work(waits, std::chrono::duration_cast<Micros>(pause - since)));
+    }
+    waited_last_ = true;
+    last_end_ = Steady::now();
+}
+
+Woken WorkPace::note(const Woken& woken)
+{
     if (woken.sim) {
         sources_.link.messages().clear();
         trusted_connection_ = sources_.link.opens();
@@ -33,17 +56,7 @@ void WorkPace::sleep_for(Millis pause)
     if (woken.wake) {
         sources_.flags.simulator_wake.clear();
     }
-    // The events a pass transmits come back as notifications and raise the
-    // signal again; a pass that sends an event on every pass would chase its
-    // own echoes. Messages alone therefore never start passes faster than
-    // the pause asked for.
-    if (woken.sim && !woken.port && !woken.wake) {
-        const auto since = Steady::now() - last_end_;
-        if (since < pause) {
-            std::this_thread::sleep_for(pause - since);
-        }
-    }
-    last_end_ = Steady::now();
+    return woken;
 }
 
 bool WorkPace::message_waiting() const

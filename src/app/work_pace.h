@@ -58,6 +58,8 @@ private:
     // it may be one that never does: the pause then stays as asked.
     bool trusts_messages();
     WorkSources sources();
+    // Lowers the signals that ended a wait, and learns that the library signals.
+    Woken note(const Woken& woken);
 
     Clock& clock_;
     Sources sources_;
@@ -65,6 +67,8 @@ private:
     Millis longest_;
     const InboundParser* parser_ = nullptr;
     std::chrono::steady_clock::time_point last_end_{};  // when the last pause ended
+    std::uint64_t delivered_ = 0;                        // the link's delivered count at the last pause
+    bool waited_last_ = true;                            // the last pause waited for work
     std::uint64_t trusted_connection_ = 0;  // the link's open count when its signal was last seen, 0 none
 };
 

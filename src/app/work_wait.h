@@ -2,6 +2,7 @@
 // The one blocking wait of the simulator worker between its passes: for the
 // panel's bytes, the simulator's messages or a wake request, whichever comes
 // first, or a time-out.
+#include <chrono>
 #include <cstdint>
 
 #include "base/clock.h"
@@ -22,6 +23,8 @@ struct Woken {
     bool wake = false;
 };
 
-Woken wait_for_work(const WorkSources& sources, Millis timeout);
+using Micros = std::chrono::microseconds;
+
+Woken wait_for_work(const WorkSources& sources, Micros timeout);
 
 }  // namespace skarveld

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 
 #include "app/work_wait.h"
 
@@ -14,15 +15,17 @@ int poll_until(pollfd* polled, Steady::time_point deadline)
 {
     int ready = 0;
     do {
-        const auto left = std::chrono::duration_cast<Millis>(deadline - Steady::now()).count();
-        ready = poll(polled, 3, left > 0 ? static_cast<int>(left) : 0);
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Steady::now()).count();
+        const timespec limit{left > 0 ? static_cast<time_t>(left / 1000000000) : 0,
+                             left > 0 ? static_cast<long>(left % 1000000000) : 0};
+        ready = ppoll(polled, 3, &limit, nullptr);
     } while (ready < 0 && errno == EINTR);
     return ready;
 }
 
 }  // namespace
 
-Woken wait_for_work(const WorkSources& sources, Millis timeout)
+Woken wait_for_work(const WorkSources& sources, Micros timeout)
 {
     const auto deadline = Steady::now() + timeout;
     // poll skips negative descriptors.

@@ -4,7 +4,7 @@
 
 namespace skarveld {
 
-Woken wait_for_work(const WorkSources& sources, Millis timeout)
+Woken wait_for_work(const WorkSources& sources, Micros timeout)
 {
     HANDLE handles[3];
     bool Woken::*which[3];
@@ -19,7 +19,8 @@ Woken wait_for_work(const WorkSources& sources, Millis timeout)
     add(sources.port, &Woken::port);
     add(sources.sim, &Woken::sim);
     add(sources.wake, &Woken::wake);
-    const DWORD limit = timeout.count() > 0 ? static_cast<DWORD>(timeout.count()) : 0;
+    // Whole milliseconds, rounded up: a wait never ends before it should.
+    const DWORD limit = timeout.count() > 0 ? static_cast<DWORD>((timeout.count() + 999) / 1000) : 0;
     if (count == 0) {
         Sleep(limit);
         return {};

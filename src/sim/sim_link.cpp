@@ -14,6 +14,7 @@ constexpr sc::SIMCONNECT_OBJECT_ID objectID = sc::SIMCONNECT_OBJECT_ID_USER;
 struct DispatchTarget {
     SimMessageFn fn;
     void* context;
+    std::uint64_t* delivered;  // counts the messages handed to `fn`
 };
 
 void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DWORD cbData, void* pContext)
@@ -21,6 +22,7 @@ void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DW
     const auto* target = static_cast<const DispatchTarget*>(pContext);
     SimMessage message;
     if (target->fn != nullptr && decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
+        ++*target->delivered;
         target->fn(message, target->context);
     }
 }
@@ -99,6 +101,12 @@ void SimLink::close_locked()
     }
 }
 
+std::uint64_t SimLink::delivered() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return delivered_;
+}
+
 std::uint64_t SimLink::opens() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -113,7 +121,7 @@ bool SimLink::connected() const
 
 SimStatus SimLink::dispatch(SimMessageFn fn, void* context)
 {
-    DispatchTarget target{fn, context};
+    DispatchTarget target{fn, context, &delivered_};
     return call_dispatch(&deliver_checked, &target);
 }
 

@@ -46,6 +46,8 @@ public:
     // How many connections have been opened; a new one starts over in
     // trusting the message signal.
     std::uint64_t opens() const;
+    // How many messages dispatch() has handed on since the link was made.
+    std::uint64_t delivered() const;
 
     // Hands the pending messages to `fn`, checked: malformed messages are
     // skipped. A failing dispatch means the simulator went away without
@@ -101,6 +103,7 @@ private:
     bool close_pending_ = false;
     WakeSignal messages_;
     std::uint64_t opens_ = 0;
+    std::uint64_t delivered_ = 0;
 };
 
 }  // namespace skarveld

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hardware/pty_support.h"
+#include "sim/registration.h"
 #include "support/fake_clock.h"
 #include "support/in_process_double.h"
 
@@ -96,6 +97,24 @@ TEST(WorkPace, ASimulatorMessageEndsThePauseOnceTheLibrarySignals)
     Pause trusted(w.pace);
     w.link.messages().raise();
     EXPECT_TRUE(trusted.ended());
+}
+
+// The pause lies between the pump and the display pass: what the pump has
+// just delivered goes on to the panel without waiting for more work.
+TEST(WorkPace, MessagesJustDeliveredAreNotWaitedFor)
+{
+    FakeClock double_clock;
+    InProcessDouble sim("clock step\n", double_clock);
+    PaceWorld w;
+    ASSERT_TRUE(w.link.attach(sim.api()));
+    ASSERT_EQ(w.link.open(), SimStatus::Ok);
+    w.flags.MSFSON = 1;
+    w.link.messages().raise();
+    ASSERT_TRUE(Pause(w.pace).ended());  // the library's signal, once seen, is trusted
+    register_all(w.link);
+    ASSERT_EQ(w.link.dispatch([](const SimMessage&, void*) {}, nullptr), SimStatus::Ok);
+    ASSERT_GT(w.link.delivered(), 0u);
+    EXPECT_TRUE(Pause(w.pace).ended());
 }
 
 TEST(WorkPace, TheFixedPaceSleepsAsAsked)
