@@ -7,6 +7,8 @@
 
 namespace skarveld {
 
+using std::chrono::microseconds;
+
 PassPace pass_pace_from_environment()
 {
     const char* pace = std::getenv("SKARVELD_PASS_PACE");
@@ -34,14 +36,14 @@ void WorkPace::sleep_for(Millis pause)
     const bool connected = sources_.flags.MSFSON == 1;
     const bool trusted = !connected || trusts_messages();
     WorkSources waits = sources();
-    const Woken woken = note(wait_for_work(waits, trusted ? Micros(longest_) : Micros(pause)));
+    const Woken woken = note(wait_for_work(waits, trusted ? microseconds(longest_) : microseconds(pause)));
     // The events a pass transmits come back as notifications and raise the
     // signal again, so messages alone never start passes faster than the
     // pause asked for; the panel's bytes and wake requests still do.
     const auto since = Steady::now() - last_end_;
     if (woken.sim && !woken.port && !woken.wake && since < pause) {
         waits.sim = -1;
-        note(wait_for_work(waits, std::chrono::duration_cast<Micros>(pause - since)));
+        note(wait_for_work(waits, std::chrono::duration_cast<microseconds>(pause - since)));
     }
     waited_last_ = true;
     last_end_ = Steady::now();

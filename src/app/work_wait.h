@@ -23,8 +23,7 @@ struct Woken {
     bool wake = false;
 };
 
-using Micros = std::chrono::microseconds;
 
-Woken wait_for_work(const WorkSources& sources, Micros timeout);
+Woken wait_for_work(const WorkSources& sources, std::chrono::microseconds timeout);
 
 }  // namespace skarveld

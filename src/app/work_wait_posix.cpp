@@ -25,7 +25,7 @@ int poll_until(pollfd* polled, Steady::time_point deadline)
 
 }  // namespace
 
-Woken wait_for_work(const WorkSources& sources, Micros timeout)
+Woken wait_for_work(const WorkSources& sources, std::chrono::microseconds timeout)
 {
     const auto deadline = Steady::now() + timeout;
     // poll skips negative descriptors.

@@ -4,7 +4,7 @@
 
 namespace skarveld {
 
-Woken wait_for_work(const WorkSources& sources, Micros timeout)
+Woken wait_for_work(const WorkSources& sources, std::chrono::microseconds timeout)
 {
     HANDLE handles[3];
     bool Woken::*which[3];

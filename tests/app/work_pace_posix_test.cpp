@@ -52,6 +52,15 @@ struct PaceWorld {
         ASSERT_TRUE(port.is_open());
         flags.hardwareconnected = 1;
     }
+
+    // Connected through `sim`, a double in step mode, which never raises the
+    // message signal itself: the test does.
+    void connect(InProcessDouble& sim)
+    {
+        ASSERT_TRUE(link.attach(sim.api()));
+        ASSERT_EQ(link.open(), SimStatus::Ok);
+        flags.MSFSON = 1;
+    }
 };
 
 TEST(WorkPace, PanelBytesEndThePause)
@@ -87,9 +96,7 @@ TEST(WorkPace, ASimulatorMessageEndsThePauseOnceTheLibrarySignals)
     FakeClock double_clock;
     InProcessDouble sim("clock step\n", double_clock);
     PaceWorld w;
-    ASSERT_TRUE(w.link.attach(sim.api()));
-    ASSERT_EQ(w.link.open(), SimStatus::Ok);
-    w.flags.MSFSON = 1;
+    w.connect(sim);
     // Not yet trusted: the pause is as short as asked, signal or not.
     EXPECT_TRUE(Pause(w.pace).ended());
     w.link.messages().raise();
@@ -106,9 +113,7 @@ TEST(WorkPace, MessagesJustDeliveredAreNotWaitedFor)
     FakeClock double_clock;
     InProcessDouble sim("clock step\n", double_clock);
     PaceWorld w;
-    ASSERT_TRUE(w.link.attach(sim.api()));
-    ASSERT_EQ(w.link.open(), SimStatus::Ok);
-    w.flags.MSFSON = 1;
+    w.connect(sim);
     w.link.messages().raise();
     ASSERT_TRUE(Pause(w.pace).ended());  // the library's signal, once seen, is trusted
     register_all(w.link);
