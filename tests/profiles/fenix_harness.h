@@ -11,9 +11,4 @@ struct FenixHarness : ProfileHarness<loop_fenix, dispatchRoutinefenix> {
     FenixState& fenix() { return states.fenix; }
 };
 
-inline void alternate_nd(FenixHarness& h)
-{
-    h.options.efis_s_status = 1;
-}
-
 }  // namespace skarveld::test

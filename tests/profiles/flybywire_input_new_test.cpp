@@ -22,10 +22,6 @@ void unknown_sides(FbwNewHarness& h)
 {
     h.options.efis_c_status = 3;
 }
-void alternate_nd(FbwNewHarness& h)
-{
-    h.options.efis_s_status = 1;
-}
 
 // A sample of the codes that react as in the older variant, and codes
 // between this variant's rows that react to nothing.

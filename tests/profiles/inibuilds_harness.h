@@ -11,11 +11,6 @@ struct IniHarness : ProfileHarness<loop_INI, dispatchRoutineINI> {
     InibuildsState& ini() { return states.inibuilds; }
 };
 
-inline void alternate_nd(IniHarness& h)
-{
-    h.options.efis_s_status = 1;
-}
-
 // The two variants beside the A320 and A321.
 inline void beluga(IniHarness& h)
 {

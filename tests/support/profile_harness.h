@@ -45,4 +45,11 @@ void first_officer(Harness& h)
     h.options.efis_c_status = 2;
 }
 
+// The alternate ND setting: the sixth ND mode position is the module's ND function.
+template <typename Harness>
+void alternate_nd(Harness& h)
+{
+    h.options.efis_s_status = 1;
+}
+
 }  // namespace skarveld::test
