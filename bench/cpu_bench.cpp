@@ -4,7 +4,9 @@
 // with the simulator worker waiting for work and then with its old 1 ms pace
 // (SKARVELD_PASS_PACE=fixed), for the same time. The double runs inside the
 // program's process, as SimConnect.dll does in the simulator's client, so
-// the connected figures include the double's work (without its call record).
+// the connected figures include the double's work done in the program's calls
+// (without its call record); the double's own frame-signal thread is counted
+// apart.
 // Each thread's figure comes with how often it waited (slept or blocked) per
 // second: a loop paced by a pause costs one wake-up per pass, and the
 // calibration at the end shows what a wake-up alone costs on this machine.
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -68,17 +71,33 @@ void print_thread(const char* label, const ThreadCpu& thread, double seconds)
     std::printf("\n");
 }
 
-// Returns the CPU in ms per second.
-double print_usage(const Case& c, PassPace pace, pid_t pid, const ProcessCpu& used, double seconds)
+// The thread the double's library starts to signal frames stands in for the
+// simulator, which raises the event from its own side of the connection; it
+// is shown, and counted apart from the program's own threads.
+constexpr std::string_view kDoubleThread = "simdouble frame";
+
+// CPU in ms per second: the program's own threads, and the whole process.
+struct Usage {
+    double program = 0;
+    double process = 0;
+};
+
+Usage print_usage(const Case& c, PassPace pace, pid_t pid, const ProcessCpu& used, double seconds)
 {
-    const double total_ms = static_cast<double>(used.total()) / 1e6;
-    std::printf("%-15s %7.2f ms CPU per s (%5.2f %% of one core)   %s, %s\n", c.id, total_ms / seconds,
-                total_ms / seconds / 10.0, c.what, pace_name(pace));
+    Usage usage;
     for (const auto& [tid, thread] : used.threads) {
-        const std::string label = "thread " + std::to_string(tid) + (tid == pid ? " (window)" : "");
+        const double ms = static_cast<double>(thread.nanoseconds) / 1e6 / seconds;
+        usage.process += ms;
+        usage.program += thread.name == kDoubleThread ? 0 : ms;
+    }
+    std::printf("%-15s %7.2f ms CPU per s (%5.2f %% of one core; %.2f ms with the double's thread)   %s, %s\n", c.id,
+                usage.program, usage.program / 10.0, usage.process, c.what, pace_name(pace));
+    for (const auto& [tid, thread] : used.threads) {
+        const std::string label =
+            "thread " + std::to_string(tid) + " (" + (tid == pid ? std::string("window") : thread.name) + ")";
         print_thread(label.c_str(), thread, seconds);
     }
-    return total_ms / seconds;
+    return usage;
 }
 
 // What waking up costs here: a thread that only sleeps `pause` in a loop,
@@ -107,8 +126,8 @@ void calibrate(std::chrono::milliseconds pause, std::chrono::seconds measure)
     print_thread(label.c_str(), cpu_between(before, after).threads[tid], elapsed.count());
 }
 
-// The CPU in ms per second, or nothing when the case could not run.
-std::optional<double> run(const Case& c, PassPace pace, std::chrono::seconds measure)
+// The CPU used, or nothing when the case could not run.
+std::optional<Usage> run(const Case& c, PassPace pace, std::chrono::seconds measure)
 {
     BridgeProcess bridge({shipped_scenario(c.scenario), c.library, false, pace});
     skarveld::emu::VirtualPanel panel;
@@ -136,11 +155,11 @@ std::optional<double> run(const Case& c, PassPace pace, std::chrono::seconds mea
     return print_usage(c, pace, bridge.pid(), cpu_between(before, after), elapsed.count());
 }
 
-std::string figure(const std::optional<double>& ms)
+std::string figure(const std::optional<Usage>& usage)
 {
     char text[40] = "(did not run)";
-    if (ms) {
-        std::snprintf(text, sizeof text, "%6.2f ms (%4.2f %%)", *ms, *ms / 10.0);
+    if (usage) {
+        std::snprintf(text, sizeof text, "%6.2f ms (%4.2f %%)", usage->program, usage->program / 10.0);
     }
     return text;
 }
@@ -161,24 +180,27 @@ std::string verdict(const Target& target, double on_work, double fixed)
     return text;
 }
 
-void print_summary(const std::vector<std::optional<double>>& on_work, const std::vector<std::optional<double>>& fixed)
+void print_summary(const std::vector<std::optional<Usage>>& on_work, const std::vector<std::optional<Usage>>& fixed)
 {
-    std::printf("\nCPU per second (%% of one core): waiting for work against the 1 ms pace\n");
-    std::printf("%-15s %-20s %-20s %-14s %s\n", "case", pace_name(PassPace::on_work), pace_name(PassPace::fixed_1ms),
-                "ratio", "target");
+    std::printf("\nCPU per second (%% of one core) of the program's threads: waiting for work against the 1 ms pace\n");
+    std::printf("%-15s %-20s %-20s %-14s %-40s %s\n", "case", pace_name(PassPace::on_work),
+                pace_name(PassPace::fixed_1ms), "ratio", "target", "with the double's thread");
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         const Case& c = kCases[i];
         std::string ratio = "-";
         std::string target;
-        if (on_work[i] && fixed[i] && *fixed[i] > 0) {
-            char text[40];
-            const double r = *on_work[i] / *fixed[i];
+        std::string whole;
+        if (on_work[i] && fixed[i] && fixed[i]->program > 0) {
+            char text[48];
+            const double r = on_work[i]->program / fixed[i]->program;
             std::snprintf(text, sizeof text, "%.3f (1/%.1f)", r, r > 0 ? 1 / r : 0.0);
             ratio = text;
-            target = verdict(c.target, *on_work[i], *fixed[i]);
+            target = verdict(c.target, on_work[i]->program, fixed[i]->program);
+            std::snprintf(text, sizeof text, "%.2f ms against %.2f ms", on_work[i]->process, fixed[i]->process);
+            whole = text;
         }
-        std::printf("%-15s %-20s %-20s %-14s %s\n", c.id, figure(on_work[i]).c_str(), figure(fixed[i]).c_str(),
-                    ratio.c_str(), target.c_str());
+        std::printf("%-15s %-20s %-20s %-14s %-40s %s\n", c.id, figure(on_work[i]).c_str(), figure(fixed[i]).c_str(),
+                    ratio.c_str(), target.c_str(), whole.c_str());
     }
 }
 
@@ -195,12 +217,12 @@ int main(int argc, char** argv)
                 seconds, static_cast<long long>(kSettle.count()));
     // The paces take turns case by case, so that a change in the machine's
     // load meets both alike.
-    std::vector<std::optional<double>> on_work;
-    std::vector<std::optional<double>> fixed;
+    std::vector<std::optional<Usage>> on_work;
+    std::vector<std::optional<Usage>> fixed;
     int failures = 0;
     for (const Case& c : kCases) {
         for (const PassPace pace : kBothPaces) {
-            const std::optional<double> used = run(c, pace, std::chrono::seconds(seconds));
+            const std::optional<Usage> used = run(c, pace, std::chrono::seconds(seconds));
             (pace == PassPace::on_work ? on_work : fixed).push_back(used);
             failures += used ? 0 : 1;
         }

@@ -78,6 +78,32 @@ struct InProcessDouble {
     }
 };
 
+// The panel's port as the worker's command sink, stamping each command as
+// the worker hands it over: the program's part of a change's way to the panel.
+class StampedPort final : public CommandSink {
+public:
+    explicit StampedPort(CommandSink& port) : port_(port) {}
+
+    void send(std::string_view command) override
+    {
+        port_.send(command);
+        const SteadyTime at = Steady::now();
+        std::lock_guard lock(mutex_);
+        writes_.push_back({at, std::string(command)});
+    }
+
+    std::vector<PanelWrite> writes() const
+    {
+        std::lock_guard lock(mutex_);
+        return writes_;
+    }
+
+private:
+    CommandSink& port_;
+    mutable std::mutex mutex_;
+    std::vector<PanelWrite> writes_;
+};
+
 }  // namespace
 
 struct InProcessBridge::Parts {
@@ -89,11 +115,12 @@ struct InProcessBridge::Parts {
     ScratchFolder files;
     std::string ports = files.folder("ports");
     PanelPort port;
+    StampedPort stamped{port};
     SimLink link;
     PanelOptions options;
     SharedFlags flags;
     WorkPace pace;
-    SimulatorState state{{port, link, link, options, flags, pace}};
+    SimulatorState state{{stamped, link, link, options, flags, pace}};
     Log log{files.folder("log") + "/log.txt"};
     LockedPoster window;
     DecliningDesktop desktop;
@@ -185,6 +212,11 @@ InProcessBridge::~InProcessBridge()
     }
     parts_->port.closeSerial();
     g_current = nullptr;
+}
+
+std::vector<PanelWrite> InProcessBridge::panel_writes() const
+{
+    return parts_->stamped.writes();
 }
 
 std::string InProcessBridge::port_link() const

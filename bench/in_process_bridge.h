@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/work_pace.h"
 #include "record_follower.h"
@@ -23,6 +24,12 @@ struct SimAction {
     bool write = false;      // a variable write (SetDataOnSimObject), else an event
     std::uint32_t id = 0;    // the definition or the event
     double value = 0;        // the written value, or the event's data word
+};
+
+// A command the worker handed to the panel's port, and when it returned.
+struct PanelWrite {
+    SteadyTime at;
+    std::string command;
 };
 
 class InProcessBridge {
@@ -51,6 +58,8 @@ public:
                          std::chrono::milliseconds timeout) const;
     std::size_t actions() const;
     SimAction action(std::size_t index) const;
+    // Every command written to the panel's port so far, in order.
+    std::vector<PanelWrite> panel_writes() const;
 
     // What the double's module publishes in `area` now; not a number when it
     // publishes nothing there.

@@ -1,8 +1,9 @@
 // Latency from a value change in the simulator double to the panel command
 // that shows it, with no panel input (so outside the encoder's hold-back).
 // The in-process double changes the autopilot heading at fixed frames; the
-// frame's start is known exactly, and the virtual panel stamps "H<heading>,"
-// as it reads it. The double signals the worker's message event as the frame
+// frame's start is known exactly; the worker's port stamps "H<heading>," as
+// the worker writes it (the program's part) and the virtual panel as it reads
+// it (after the pty's crossing). The double signals the worker's message event as the frame
 // begins, so the frame's start is the change's delivery. The same changes run
 // with the worker waiting for work and then with its old 1 ms pace (where the
 // figure includes the wait for the next dispatch), one bridge after the
@@ -60,7 +61,34 @@ std::string scenario_text(int changes)
 // Waiting for work should bring the p99 from delivery below this.
 constexpr double kTargetUs = 1000;
 
-std::optional<LatencySummary> measure(PassPace pace, int changes)
+// From each change's frame start: to the port write, and to the panel.
+struct Latencies {
+    LatencySummary written;
+    LatencySummary arrived;
+};
+
+// The time (read by `when`) of each change's command among `stamps`, each
+// found after the one before.
+template <class Stamp, class When>
+std::optional<std::vector<SteadyTime>> change_times(const std::vector<Stamp>& stamps, int changes, When when)
+{
+    std::vector<SteadyTime> times;
+    std::size_t next = 0;
+    for (int k = 0; k < changes; ++k) {
+        const std::string wanted = "H" + std::to_string(heading_of_change(k)) + ",";
+        while (next < stamps.size() && stamps[next].command != wanted) {
+            ++next;
+        }
+        if (next == stamps.size()) {
+            std::fprintf(stderr, "the panel never received %s\n", wanted.c_str());
+            return std::nullopt;
+        }
+        times.push_back(when(stamps[next]));
+    }
+    return times;
+}
+
+std::optional<Latencies> measure(PassPace pace, int changes)
 {
     // The arrivals outlive the panel, whose reader adds to them.
     std::mutex arrivals_mutex;
@@ -91,20 +119,19 @@ std::optional<LatencySummary> measure(PassPace pace, int changes)
         std::fprintf(stderr, "%s: the last heading never reached the panel\n", pace_name(pace));
         return std::nullopt;
     }
-    std::vector<double> latencies;
-    std::size_t next = 0;
-    for (int k = 0; k < changes; ++k) {
-        const std::string wanted = "H" + std::to_string(heading_of_change(k)) + ",";
-        while (next < arrivals.size() && arrivals[next].command != wanted) {
-            ++next;
-        }
-        if (next == arrivals.size()) {
-            std::fprintf(stderr, "%s: the panel never received %s\n", pace_name(pace), wanted.c_str());
-            return std::nullopt;
-        }
-        latencies.push_back(Micros(arrivals[next].seen - bridge.frame_start(frame_of_change(k), kFramesPerSecond)).count());
+    const auto written = change_times(bridge.panel_writes(), changes, [](const PanelWrite& w) { return w.at; });
+    const auto seen = change_times(arrivals, changes, [](const Arrival& a) { return a.seen; });
+    if (!written || !seen) {
+        return std::nullopt;
     }
-    return summarize(latencies);
+    std::vector<double> to_port;
+    std::vector<double> to_panel;
+    for (int k = 0; k < changes; ++k) {
+        const SteadyTime start = bridge.frame_start(frame_of_change(k), kFramesPerSecond);
+        to_port.push_back(Micros((*written)[k] - start).count());
+        to_panel.push_back(Micros((*seen)[k] - start).count());
+    }
+    return Latencies{summarize(to_port), summarize(to_panel)};
 }
 
 }  // namespace
@@ -116,7 +143,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: sim_latency_bench [changes per pace, 1 to 10000]\n");
         return 2;
     }
-    std::optional<LatencySummary> results[std::size(kBothPaces)];
+    std::optional<Latencies> results[std::size(kBothPaces)];
     for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
         results[i] = measure(kBothPaces[i], static_cast<int>(changes));
     }
@@ -126,16 +153,18 @@ int main(int argc, char** argv)
     std::printf("  from the start of the frame that changed it (its delivery):\n");
     int status = 0;
     for (std::size_t i = 0; i < std::size(kBothPaces); ++i) {
+        std::printf("  %s:\n", pace_name(kBothPaces[i]));
         if (!results[i]) {
-            std::printf("    %-18s (did not run)\n", pace_name(kBothPaces[i]));
+            std::printf("    (did not run)\n");
             status = 1;
             continue;
         }
-        std::printf("    %-18s %s\n", pace_name(kBothPaces[i]), describe(*results[i]).c_str());
+        std::printf("    to the port write:      %s\n", describe(results[i]->written).c_str());
+        std::printf("    to the panel's read:    %s\n", describe(results[i]->arrived).c_str());
     }
     if (results[0]) {
-        std::printf("  target, waiting for work: p99 under %.1f ms: %s\n", kTargetUs / 1000,
-                    results[0]->p99_us < kTargetUs ? "met" : "NOT MET");
+        std::printf("  target, waiting for work: p99 to the port write under %.1f ms: %s\n", kTargetUs / 1000,
+                    results[0]->written.p99_us < kTargetUs ? "met" : "NOT MET");
     }
     return status;
 }

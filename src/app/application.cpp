@@ -5,6 +5,7 @@
 #include "app/download_pages.h"
 #include "app/window_pages.h"
 #include "base/known_folders.h"
+#include "base/thread_name.h"
 #include "hardware/panel_commands.h"
 #include "setup/discovery.h"
 #include "setup/module_install.h"
@@ -158,6 +159,7 @@ void Application::startMSFSworker()
         ++running_workers_;
     }
     MSFSworker = std::jthread([this] {
+        name_this_thread("sim worker");
         sim_worker_.OnDoWork(sim_stop_);
         std::lock_guard lock(finished_mutex_);
         --running_workers_;
@@ -198,6 +200,7 @@ void Application::startSERIALTESTING()
         ++running_workers_;
     }
     SERIALSTATUS = std::jthread([this](std::stop_token stop) {
+        name_this_thread("hardware check");
         hw_worker_->OnDoWork1(stop);
         std::lock_guard lock(finished_mutex_);
         --running_workers_;

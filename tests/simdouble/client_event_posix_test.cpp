@@ -139,7 +139,7 @@ TEST(ClientEvent, RaisedAtOpenThenAtEveryFrameNeverBeforeTheDoubleHasRunIt)
     EXPECT_LE(raises, frame_at(elapsed, 100) + 1);
 }
 
-TEST(ClientEvent, RaisedAtOnceWhenATransmitQueuesMessagesAndOnlyThen)
+TEST(ClientEvent, RaisedOnceWhenTransmitsQueueMessagesUntilTheNextDispatch)
 {
     Client c("clock realtime 0.1\n");  // the first frame boundary is 10 s away
     EventFd event;
@@ -152,9 +152,13 @@ TEST(ClientEvent, RaisedAtOnceWhenATransmitQueuesMessagesAndOnlyThen)
 
     c.enroll_event();
     ASSERT_EQ(c.transmit(212), sc::kResultOk);
-    EXPECT_EQ(event.take(), 1u) << "the notification waits";
+    ASSERT_EQ(c.transmit(212), sc::kResultOk);
+    EXPECT_EQ(event.take(), 1u) << "the notifications wait, one raise for both";
     ASSERT_EQ(c.dispatch(), sc::kResultOk);
     EXPECT_TRUE(c.got(sc::SIMCONNECT_RECV_ID_EVENT));
+
+    ASSERT_EQ(c.transmit(212), sc::kResultOk);
+    EXPECT_EQ(event.take(), 1u) << "raised again after the dispatch";
 }
 
 TEST(ClientEvent, SteppedTimeIsNeverSignalled)

@@ -51,12 +51,19 @@ void ClientEvent::halt()
     }
 }
 
-void ClientEvent::raise()
+void ClientEvent::raise_once()
 {
     const std::lock_guard lock(mutex_);
-    if (event_ != nullptr) {
+    if (event_ != nullptr && !raised_) {
         raise_client_event(event_);
+        raised_ = true;
     }
+}
+
+void ClientEvent::dispatching()
+{
+    const std::lock_guard lock(mutex_);
+    raised_ = false;
 }
 
 // The first frame boundary after `now`, at the whole millisecond the double
@@ -70,6 +77,7 @@ Steady::time_point ClientEvent::next_frame_start(Steady::time_point now) const
 
 void ClientEvent::run()
 {
+    prepare_frame_thread();
     for (;;) {
         const Steady::time_point deadline = next_frame_start(Steady::now());
         // A timer may wake a little early by the steady clock; sleep the rest.

@@ -15,6 +15,12 @@ using Steady = std::chrono::steady_clock;
 // is an eventfd (it gets an 8-byte 1 added), on Windows an event (SetEvent).
 void raise_client_event(sc::HANDLE event);
 
+// Readies the signalling thread: on Linux it is named "simdouble frame" (so
+// that CPU figures can tell the double's own thread from the client's), and
+// its timers are made exact, so a frame's signal comes when the frame starts
+// as the simulator's would, not up to the default 50 us slack later.
+void prepare_frame_thread();
+
 // Keeps the library loaded while the signalling thread runs, and lets it go.
 // On Windows a client that unloads it without closing would otherwise hang:
 // the unload holds the loader lock, which the thread's exit needs.
@@ -60,8 +66,11 @@ public:
     // No raise after this returns: the client may close its event.
     void stop();
     bool started() const { return thread_.joinable(); }
-    // Raises the event now, when started.
-    void raise();
+    // Raises the event now, when started, unless a raise since the client's
+    // last dispatch is still waiting for it: that dispatch delivers all.
+    void raise_once();
+    // The client dispatches now: the next raise_once() signals again.
+    void dispatching();
 
 private:
     // Ends the thread; stop() also lets the library go.
@@ -73,6 +82,7 @@ private:
     const double frames_per_second_;
     std::mutex mutex_;  // over event_ and every raise
     sc::HANDLE event_ = nullptr;
+    bool raised_ = false;  // by raise_once(), since the last dispatch
     FrameSleeper sleeper_;
     std::thread thread_;
     void* held_ = nullptr;

@@ -1,3 +1,5 @@
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -15,6 +17,12 @@ void raise_client_event(sc::HANDLE event)
     // EAGAIN means the counter is full, so the event is raised already; a
     // client that closed its descriptor early only loses the signal.
     [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
+}
+
+void prepare_frame_thread()
+{
+    pthread_setname_np(pthread_self(), "simdouble frame");
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 // Unloading joins the thread, and nothing in that needs the loader's lock.

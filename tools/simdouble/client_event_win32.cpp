@@ -16,6 +16,10 @@ void raise_client_event(sc::HANDLE event)
     SetEvent(static_cast<HANDLE>(event));
 }
 
+// The figures that need the thread's name are taken on Linux, and Windows
+// timers keep their own granularity.
+void prepare_frame_thread() {}
+
 void* hold_library()
 {
     HMODULE module = nullptr;

@@ -51,7 +51,10 @@ SimConnectDouble::SimConnectDouble(const Scenario& scenario, const Clock& clock,
       mode_(scenario.clock),
       start_(clock.now()),
       world_(make_world(scenario)),
-      client_event_(Steady::now(), world_.sim.frames_per_second)
+      // Realtime frames start on the clock's whole milliseconds, which count
+      // steady time: signalled from the exact time instead, every frame's
+      // signal would come late by the start's fraction of a millisecond.
+      client_event_(Steady::time_point(start_), world_.sim.frames_per_second)
 {
 }
 
@@ -154,6 +157,7 @@ sc::HRESULT SimConnectDouble::Close(HANDLE hSimConnect)
 sc::HRESULT SimConnectDouble::CallDispatch(HANDLE hSimConnect, sc::DispatchProc pfcnDispatch, void* pContext)
 {
     if (!dispatching_) {
+        client_event_.dispatching();
         advance_for_dispatch();
     }
     Connection& connection = world_.connection;
@@ -204,7 +208,7 @@ sc::HRESULT SimConnectDouble::TransmitClientEvent(HANDLE hSimConnect, DWORD Obje
     const HRESULT hr = transmit(hSimConnect, ObjectID, EventID, dwData, lost);
     if (world_.connection.outbox.size() > waiting) {
         // The notification and the module's answer wait between frames.
-        client_event_.raise();
+        client_event_.raise_once();
     }
     CallText call("SimConnect_TransmitClientEvent");
     call.number("handle", handle_number(hSimConnect))
