@@ -43,6 +43,14 @@ void SimulatorWorker::serve_requests()
     if (take_request(context_.options.display_reset_requested)) {
         resetDISPLAY(context_.display, context_.feedback);
     }
+    // A command the panel never got leaves it showing an old value, limit or
+    // label until that changes again: after a failed write the panel is set
+    // up and drawn again, as when it returns.
+    const unsigned failed_writes = io_.port.failed_writes();
+    if (failed_writes != state_.failed_writes_seen) {
+        state_.failed_writes_seen = failed_writes;
+        context_.flags.old_aircraft = kForceSetUp;
+    }
     if (take_request(context_.options.efis_both_requested) && context_.flags.MSFSON == 1) {
         EFIS_both(active_profile(), context_);
     }

@@ -28,6 +28,7 @@ struct SimulatorWorkerState {
     int FBW_ver_checked = 0;          // 0 check due, 1 checked, 2 main loop running
     int WASM_ignore = 0;              // 1 once the user declined the module re-install
     std::optional<Millis> last_open;  // time of the last connection attempt
+    unsigned failed_writes_seen = 0;  // the panel port's failed writes already redrawn for
 };
 
 // What the worker reaches besides the profiles' state.

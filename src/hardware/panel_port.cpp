@@ -13,7 +13,9 @@ PanelPort::~PanelPort()
 void PanelPort::send(std::string_view command)
 {
     const std::lock_guard guard(p1_lock);
-    SendBytes(p1, command.data(), command.size());
+    if (!p1.is_none() && SendBytes(p1, command.data(), command.size()) != static_cast<int>(command.size())) {
+        ++failed_writes_;
+    }
 }
 
 int PanelPort::receiveData(char* buffer)

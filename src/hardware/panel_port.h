@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string_view>
@@ -22,8 +23,12 @@ public:
     // Closes the port without the release command.
     ~PanelPort() override;
 
-    // One write of the whole command; nothing when no port is open.
+    // One write of the whole command; nothing when no port is open. A write
+    // to an open port that fails or falls short is counted.
     void send(std::string_view command) override;
+    // Writes that failed so far: the panel may show what was never sent, so
+    // the display is drawn again when this grows.
+    unsigned failed_writes() const { return failed_writes_; }
     // Takes up to 256 bytes that have arrived, never waiting, into `buffer`
     // (257 bytes), NUL-terminated. NUL bytes from line noise are dropped so
     // the text after them is kept. 1 if any text was read, else 0 with an
@@ -43,6 +48,7 @@ public:
 private:
     mutable std::mutex p1_lock;
     PortHandle p1 = kNoPort;
+    std::atomic<unsigned> failed_writes_{0};
     // Ends after the destructor has closed the port, which ends its wait.
     PortArrival arrival;
 };

@@ -40,6 +40,12 @@ int ReadAvailable(PortHandle h, char* buffer, int max_length);
 // Closes the port; nothing for none.
 void ClosePort(PortHandle h);
 
+// Platform layer, one implementation per OS: OpenPort, SendBytes and
+// ReadAvailable without the failures that tests inject.
+PortHandle platform_open_port(int port);
+int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size);
+int platform_read_available(PortHandle h, char* buffer, int max_length);
+
 // The OS's side of a PortArrival, where it has one (Windows).
 struct PortArrivalState;
 

@@ -65,7 +65,7 @@ std::chrono::milliseconds write_budget(std::size_t size)
 
 }  // namespace
 
-PortHandle OpenPort(int port)
+PortHandle platform_open_port(int port)
 {
     const std::string folder = port_folder();
     if (folder.empty()) {
@@ -100,7 +100,7 @@ int SetPortBoudRate(PortHandle h, int rate)
     return tcsetattr(fd_of(h), TCSANOW, &settings) == 0 ? 1 : 0;
 }
 
-int SendBytes(PortHandle h, const char* bytes, std::size_t size)
+int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
 {
     if (h.is_none() || bytes == nullptr || size > INT_MAX) {
         return -1;
@@ -129,7 +129,7 @@ int SendBytes(PortHandle h, const char* bytes, std::size_t size)
     return static_cast<int>(written);
 }
 
-int ReadAvailable(PortHandle h, char* buffer, int max_length)
+int platform_read_available(PortHandle h, char* buffer, int max_length)
 {
     if (buffer == nullptr || max_length < 0) {
         return 0;

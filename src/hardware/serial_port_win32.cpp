@@ -137,7 +137,7 @@ void release_arrival_state(PortArrivalState* state)
 
 }  // namespace
 
-PortHandle OpenPort(int port)
+PortHandle platform_open_port(int port)
 {
     const std::wstring name = L"\\\\.\\COM" + std::to_wstring(port);
     // Overlapped, so a wait for bytes can be pending while the port is used.
@@ -167,7 +167,7 @@ int SetPortBoudRate(PortHandle h, int rate)
     return SetCommState(handle_of(h), &state) ? 1 : 0;
 }
 
-int SendBytes(PortHandle h, const char* bytes, std::size_t size)
+int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
 {
     if (h.is_none() || bytes == nullptr || size > INT_MAX) {
         return -1;
@@ -180,7 +180,7 @@ int SendBytes(PortHandle h, const char* bytes, std::size_t size)
     return ok ? static_cast<int>(written) : -1;
 }
 
-int ReadAvailable(PortHandle h, char* buffer, int max_length)
+int platform_read_available(PortHandle h, char* buffer, int max_length)
 {
     if (buffer == nullptr || max_length < 0) {
         return 0;

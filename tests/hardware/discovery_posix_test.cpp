@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/fault_points.h"
 #include "pty_support.h"
 #include "support/fake_clock.h"
 
@@ -233,6 +234,34 @@ TEST(Discovery, NothingButAbsentNumbersCostsNoTime)
     Discovery discovery;
     EXPECT_EQ(initSerial(port, discovery, clock), kNothingFound);
     EXPECT_EQ(clock.total_slept(), Millis(0));
+}
+
+// Every port open of a search failing in turn: a search may then miss the
+// panel, but the next one finds it and holds its port.
+TEST(Discovery, AFailedOpenIsMadeGoodByTheNextSearch)
+{
+    for (int n = 1;; ++n) {
+        test::PortFolder folder;
+        constexpr FakePanel kPanel[] = {{3, "901;956;"}};
+        Devices devices(folder, kPanel);
+        ASSERT_TRUE(devices.ok());
+        ProbeClock clock(devices);
+        PanelPort port;
+        Discovery discovery;
+        arm_fault(FaultPoint::port_open, n);
+        const int first = initSerial(port, discovery, clock);
+        const bool injected = fault_injected(FaultPoint::port_open);
+        arm_fault(FaultPoint::port_open, 0);
+        if (!injected) {
+            EXPECT_EQ(first, 3);
+            EXPECT_GT(n, 3) << "a search opens the ports up to the panel's";
+            break;
+        }
+        if (first != 3) {
+            EXPECT_EQ(initSerial(port, discovery, clock), 3) << "open " << n;
+        }
+        EXPECT_TRUE(port.is_open()) << "open " << n;
+    }
 }
 
 }  // namespace

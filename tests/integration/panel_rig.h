@@ -17,6 +17,7 @@
 #include "bridge_rig.h"
 #include "hardware/panel_commands.h"
 #include "hardware/serial_port.h"
+#include "support/faulty_sim_api.h"
 #include "support/in_process_double.h"
 #include "support/recording_sink.h"
 #include "vellbox-emu/panel_render.h"
@@ -65,8 +66,12 @@ inline bool received_blanking(const VirtualPanel& panel)
 
 // The rig with a virtual panel on COM3 of a private port folder, the double
 // running `scenario`, and the worker started.
-class BridgeWithPanel : public ::testing::Test {
-protected:
+struct PanelBridge {
+    PanelBridge() = default;
+    ~PanelBridge() { finish(); }
+    PanelBridge(const PanelBridge&) = delete;
+    PanelBridge& operator=(const PanelBridge&) = delete;
+
     void start(const char* scenario)
     {
         setenv("SKARVELD_PORT_DIR", ports.str().c_str(), 1);
@@ -76,10 +81,14 @@ protected:
         ASSERT_NE(SetPortBoudRate(handle, 9600), 0);
         rig.port.replace(handle);
         sim = std::make_unique<InProcessDouble>(scenario, real_clock());
-        ASSERT_TRUE(rig.link.attach(sim->api()));
+        SimConnectApi api = sim->api();
+        if (fault) {
+            fault->install(api, fault_at);
+        }
+        ASSERT_TRUE(rig.link.attach(api));
         rig.start();
     }
-    void TearDown() override
+    void finish()
     {
         rig.stop();
         rig.port.closeSerial();
@@ -131,6 +140,14 @@ protected:
     VirtualPanel panel;
     std::unique_ptr<InProcessDouble> sim;
     BridgeRig rig{true};
+    // When set before start(), the `fault_at`-th call of this function fails.
+    const SimCallFault* fault = nullptr;
+    int fault_at = 0;
+};
+
+class BridgeWithPanel : public ::testing::Test, protected PanelBridge {
+protected:
+    void TearDown() override { finish(); }
 };
 
 // A FlyByWire aircraft: the bridge's saved Community folder decides which

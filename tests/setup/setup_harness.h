@@ -37,7 +37,8 @@ public:
 };
 
 // The real folder operations with failures injected by counting: the next N
-// removals or copies fail (-1: every one).
+// removals or copies fail (-1: every one), or the `nth_operation` among the
+// removals and copies, once.
 class FaultyFolderOps final : public FolderOps {
 public:
     int failing_removals = 0;
@@ -46,6 +47,8 @@ public:
     bool copy_before_failing = false;
     int removals = 0;
     int copies = 0;
+    int nth_operation = 0;
+    bool nth_failed = false;
 
     bool is_directory(const std::string& folder) const override { return real().is_directory(folder); }
     bool has_entry(const std::string& folder, std::string_view name) const override
@@ -55,12 +58,12 @@ public:
     bool remove_entry(const std::string& folder, std::string_view name) override
     {
         ++removals;
-        return !consume(failing_removals) && real().remove_entry(folder, name);
+        return !(nth_due() || consume(failing_removals)) && real().remove_entry(folder, name);
     }
     bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
     {
         ++copies;
-        if (!consume(failing_copies)) {
+        if (!(nth_due() || consume(failing_copies))) {
             return real().copy_folder_into(source, destination_folder);
         }
         if (copy_before_failing) {
@@ -77,6 +80,14 @@ private:
             return false;
         }
         failures -= failures > 0 ? 1 : 0;
+        return true;
+    }
+    bool nth_due()
+    {
+        if (nth_operation == 0 || --nth_operation != 0) {
+            return false;
+        }
+        nth_failed = true;
         return true;
     }
 };
