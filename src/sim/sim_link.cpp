@@ -29,7 +29,12 @@ void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DW
 
 }  // namespace
 
-SimLink::SimLink(std::string library_path) : library_path_(std::move(library_path)) {}
+SimLink::SimLink(const Clock& clock) : clock_(clock) {}
+
+SimLink::SimLink(std::string library_path, const Clock& clock)
+    : clock_(clock), library_path_(std::move(library_path))
+{
+}
 
 SimLink::~SimLink()
 {
@@ -99,6 +104,7 @@ void SimLink::close_locked()
         api_.Close(hSimconnect);
         hSimconnect = nullptr;
     }
+    failures_ = 0;
 }
 
 std::uint64_t SimLink::delivered() const
@@ -134,12 +140,34 @@ SimStatus SimLink::call_dispatch(sc::DispatchProc proc, void* context)
     in_dispatch_ = true;
     const sc::HRESULT result = api_.CallDispatch(hSimconnect, proc, context);
     in_dispatch_ = false;
-    const bool broken = !sc::succeeded(result);
-    if (broken || close_pending_) {
+    const SimStatus status = sc::succeeded(result) ? SimStatus::Ok : dispatch_failed();
+    if (status == SimStatus::Ok) {
+        failures_ = 0;
+    }
+    if (status == SimStatus::Disconnected || close_pending_) {
         close_pending_ = false;
         close_locked();
     }
-    return broken ? SimStatus::Disconnected : SimStatus::Ok;
+    return status;
+}
+
+// One failed dispatch is no dead simulator: the library can fail a call and
+// serve the next, and giving the connection up would blank the panel and set
+// everything up again for nothing. A simulator that died fails every call
+// from then on. Both conditions count: passes come about every millisecond,
+// so a few failures alone are only a hiccup, and a stalled pass can put a
+// long time between two failures that are no pattern yet.
+SimStatus SimLink::dispatch_failed()
+{
+    const Millis now = clock_.now();
+    if (failures_ == 0) {
+        first_failure_ = now;
+    }
+    if (failures_ < kBrokenAfterFailures) {
+        ++failures_;
+    }
+    const bool persistent = failures_ >= kBrokenAfterFailures && now - first_failure_ >= kBrokenAfter;
+    return persistent ? SimStatus::Disconnected : SimStatus::Failed;
 }
 
 void SimLink::transmit(std::uint32_t event, std::int32_t data)

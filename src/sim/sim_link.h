@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "base/clock.h"
 #include "base/wake_signal.h"
 #include "sim/sim_library.h"
 #include "sim/sim_message.h"
@@ -16,12 +17,19 @@
 
 namespace skarveld {
 
+// A dispatch that fails breaks the connection only when the failures
+// persist: this many calls in a row, failing over at least this long.
+inline constexpr int kBrokenAfterFailures = 5;
+inline constexpr Millis kBrokenAfter{100};
+
 class SimLink final : public SimSink, public SimPump, public SimRegistrar {
 public:
-    // Loads the library from its usual places at the first open.
-    SimLink() = default;
+    // Loads the library from its usual places at the first open. `clock`
+    // times failing dispatches.
+    SimLink() : SimLink(real_clock()) {}
+    explicit SimLink(const Clock& clock);
     // Loads the library from this path (UTF-8) at the first open.
-    explicit SimLink(std::string library_path);
+    explicit SimLink(std::string library_path, const Clock& clock = real_clock());
     ~SimLink() override;
     SimLink(const SimLink&) = delete;
     SimLink& operator=(const SimLink&) = delete;
@@ -50,8 +58,10 @@ public:
     std::uint64_t delivered() const;
 
     // Hands the pending messages to `fn`, checked: malformed messages are
-    // skipped. A failing dispatch means the simulator went away without
-    // saying so; the link then closes and reports Disconnected.
+    // skipped. A failing dispatch reports Failed and keeps the connection;
+    // once failures persist (kBrokenAfterFailures in a row over at least
+    // kBrokenAfter) the simulator went away without saying so, and the link
+    // closes and reports Disconnected.
     SimStatus dispatch(SimMessageFn fn, void* context) override;
     // The same with a raw SimConnect callback, for callers that read the
     // messages themselves.
@@ -82,6 +92,7 @@ public:
 private:
     bool bind_library();
     void close_locked();
+    SimStatus dispatch_failed();
     // One call on the open connection, result ignored.
     template <class Fn, class... Args>
     void call(Fn fn, Args... args)
@@ -95,12 +106,15 @@ private:
     // Recursive: profiles transmit from inside their dispatch callback, on
     // the thread that already holds the lock for the dispatch call.
     mutable std::recursive_mutex mutex_;
+    const Clock& clock_;
     std::string library_path_;
     SimLibrary library_;
     SimConnectApi api_;
     simconnect::HANDLE hSimconnect = nullptr;
     bool in_dispatch_ = false;
     bool close_pending_ = false;
+    int failures_ = 0;     // failed dispatch calls in a row, counted up to kBrokenAfterFailures
+    Millis first_failure_{};  // when the first of them failed
     WakeSignal messages_;
     std::uint64_t opens_ = 0;
     std::uint64_t delivered_ = 0;

@@ -159,13 +159,15 @@ SimDecode decode_sim_message(const void* message, std::size_t size, SimMessage& 
         return SimDecode::Malformed;
     }
     const auto header = read_as<sc::SIMCONNECT_RECV>(bytes);
-    // The message's own size must agree with what the dispatch reported.
-    if (header.dwSize != size) {
+    // The buffer the library hands over may be longer than the message in
+    // it, so the message's own size bounds every read; a message that claims
+    // more than the buffer holds, or less than its header, is not one.
+    if (header.dwSize > size || header.dwSize < sizeof(sc::SIMCONNECT_RECV)) {
         return SimDecode::Malformed;
     }
     out = SimMessage{};
     out.dwID = static_cast<SimMessageKind>(header.dwID);
-    return decode_kind(bytes, size, header.dwID, out);
+    return decode_kind(bytes, header.dwSize, header.dwID, out);
 }
 
 }  // namespace skarveld

@@ -69,9 +69,11 @@ enum class SimDecode {
     Malformed,  // too short for its kind, or its content runs past its end
 };
 
-// Decodes the message at `message`, of `size` bytes as reported by the
-// dispatch call. The views in `out` point into the message and live as long
-// as it does (the duration of the dispatch callback).
+// Decodes the message at the start of `message`, a buffer of `size` bytes as
+// the dispatch call reports it (cbData). The message's own dwSize may be less
+// than `size`, never more, and nothing past it is read. The views in `out`
+// point into the message and live as long as it does (the duration of the
+// dispatch callback).
 SimDecode decode_sim_message(const void* message, std::size_t size, SimMessage& out);
 
 }  // namespace skarveld

@@ -7,6 +7,7 @@ enum class SimStatus {
     Ok,
     NotRunning,    // no library, a function missing, or the open refused
     Disconnected,  // no connection, or it broke during the call
+    Failed,        // the call failed, but not for long enough to give the connection up
 };
 
 // Receives each well-formed message of a dispatch call.

@@ -24,9 +24,8 @@ constexpr const char* kDefaultAirbus = "clock step\n";
 // The worker over a fresh world: the operating page is active, the panel's
 // bytes are handed to the parser directly (the port is never opened), the
 // clock is fake and the simulator is the double, in-process.
-class SimulatorWorkerTest : public ::testing::Test {
-protected:
-    SimulatorWorkerTest() { world.flags.MSFSstartloop = 1; }
+struct WorkerRig {
+    WorkerRig() { world.flags.MSFSstartloop = 1; }
 
     void simulator(const char* scenario)
     {
@@ -82,6 +81,8 @@ protected:
     SimulatorWorker worker{world.context, io};
     std::unique_ptr<test::InProcessDouble> sim;
 };
+
+class SimulatorWorkerTest : public ::testing::Test, protected WorkerRig {};
 
 TEST_F(SimulatorWorkerTest, LogsEachConnectionChangeOnceAndSetsTheProfileUpOnEachChange)
 {
@@ -339,6 +340,163 @@ TEST_F(SimulatorWorkerTest, SideSynchronisationAskedByTheWindowIsTheActiveProfil
     EXPECT_TRUE(std::search(world.sim.events.begin(), world.sim.events.end(), side_sync.begin(),
                             side_sync.end()) != world.sim.events.end());
     EXPECT_EQ(world.options.efis_both_requested, 0);
+}
+
+// What the panel was sent from the moment a case is about.
+enum class Sent {
+    nothing,
+    set_up_and_display,  // the default profile's set-up, then every window again
+    blanking_only,       // the quit's blanking, and nothing after it
+};
+
+template <class... Args>
+std::string command(void (*send)(CommandSink&, Args...), Args... args)
+{
+    test::RecordingSink sink;
+    send(sink, args...);
+    return sink.commands.front();
+}
+
+bool sent_as(Sent expected, const std::vector<std::string>& sent)
+{
+    test::RecordingSink blanking;
+    sendSimulatorQuitSequence(blanking);
+    const std::vector<std::string> set_up = WorkerRig::default_set_up();
+    const auto set_up_at = std::search(sent.begin(), sent.end(), set_up.begin(), set_up.end());
+    const auto after_set_up = [&](const std::string& value) {
+        return set_up_at != sent.end() && std::find(set_up_at, sent.end(), value) != sent.end();
+    };
+    switch (expected) {
+    case Sent::nothing:
+        return sent.empty();
+    case Sent::blanking_only:
+        return sent == blanking.commands;
+    // The module's refresh requests go to the recording sink, so its window
+    // states never arrive: speed and heading stay dashed.
+    case Sent::set_up_and_display:
+        return after_set_up(command(sendAlt, 10000L)) && after_set_up(command(sendSpeedDashed)) &&
+               after_set_up(command(sendHeadingDashed));
+    }
+    return false;
+}
+
+// The panel's commands from `from` on.
+std::vector<std::string> sent_since(const WorkerRig& rig, std::size_t from)
+{
+    const std::vector<std::string>& all = rig.world.panel.commands;
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end());
+}
+
+// A flight starts without the module while no panel is attached: the check
+// and its prompt run in the pass without a panel, and nothing goes out.
+std::vector<std::string> prompt_without_panel(WorkerRig& rig)
+{
+    EXPECT_TRUE(rig.step_until([&] { return !rig.desktop.asked.empty(); }));
+    rig.steps(50);
+    return rig.world.panel.commands;
+}
+
+// Yes sends the user to the start page; once the operating page is back, the
+// prompt waits for the next simulator run, and comes with its flight.
+std::vector<std::string> prompt_in_next_run(WorkerRig& rig)
+{
+    EXPECT_TRUE(rig.step_until([&] { return !rig.desktop.asked.empty(); }));
+    rig.world.flags.MSFSstartloop = 1;
+    EXPECT_TRUE(rig.step_until([&] { return rig.desktop.asked.size() == 2; }));
+    const std::size_t from = rig.world.panel.commands.size();
+    rig.steps(20);
+    return sent_since(rig, from);
+}
+
+std::vector<std::string> panel_returns(WorkerRig& rig)
+{
+    EXPECT_TRUE(rig.connected_with(kDefaultProfile));
+    rig.steps(20);
+    rig.world.flags.hardwareconnected = 0;
+    rig.steps(20);
+    const std::size_t from = rig.world.panel.commands.size();
+    rig.world.flags.hardwareconnected = 1;
+    rig.steps(300);
+    return sent_since(rig, from);
+}
+
+std::vector<std::string> new_connection(WorkerRig& rig)
+{
+    EXPECT_TRUE(rig.connected_with(kDefaultProfile));
+    EXPECT_TRUE(rig.step_until([&] { return rig.world.flags.MSFSON == 0; }));
+    const std::size_t from = rig.world.panel.commands.size();
+    EXPECT_TRUE(rig.connected_with(kDefaultProfile));
+    rig.steps(300);
+    return sent_since(rig, from);
+}
+
+// Every pass asks for the whole display again (999), so a display pass
+// after the quit's blanking would have something to send.
+std::vector<std::string> quit_pass(WorkerRig& rig)
+{
+    EXPECT_TRUE(rig.connected_with(kDefaultProfile));
+    for (int step = 0; step < 1000; ++step) {
+        rig.world.panel_sends("999;");
+        const std::size_t from = rig.world.panel.commands.size();
+        rig.worker.step();
+        if (rig.world.flags.MSFSON == 0) {
+            return sent_since(rig, from);
+        }
+    }
+    ADD_FAILURE() << "no quit";
+    return {};
+}
+
+struct EdgeCase {
+    const char* id;
+    const char* scenario;
+    int hardwareconnected;
+    PromptAnswer answer;  // to every prompt
+    std::vector<std::string> (*drive)(WorkerRig& rig);  // the panel's commands from the case's moment
+    Sent sent;
+    std::size_t prompts;
+    Picture lamp;
+    const char* log;
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"prompt-without-panel", "clock step\nmodule absent\nat 30 restart\n", 0, PromptAnswer::No,
+     prompt_without_panel, Sent::nothing, 1, Picture::None,
+     "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nWASM NOTFOUND\nIGNORED WASM WARNING\nSTOCK/LVFR"},
+    {"prompt-again-next-run",
+     "clock step\nmodule absent\nat 30 restart\nat 200 quit\nat 210 restart\nat 240 restart\n", 1,
+     PromptAnswer::Yes, prompt_in_next_run, Sent::nothing, 2, Picture::None,
+     "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED.\nSTOCK/LVFR"
+     "\nMSFS OFF.\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED."},
+    {"display-when-the-panel-returns", kDefaultAirbus, 1, PromptAnswer::No, panel_returns,
+     Sent::set_up_and_display, 0, Picture::Green, "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nSTOCK/LVFR"},
+    {"display-after-a-new-connection", "clock step\nat 100 quit\nat 110 restart\n", 1, PromptAnswer::No,
+     new_connection, Sent::set_up_and_display, 0, Picture::Green,
+     "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nMSFS OFF.\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR"},
+    {"nothing-after-the-quit-blanking", "clock step\nat 100 quit\n", 1, PromptAnswer::No, quit_pass,
+     Sent::blanking_only, 0, Picture::Green, "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR"},
+};
+
+// The main loop's edge cases, each from a fresh start to its outcome.
+TEST(SimulatorWorkerEdges, PromptsLampLogAndWhatThePanelGets)
+{
+    for (const EdgeCase& c : kEdgeCases) {
+        WorkerRig rig;
+        rig.simulator(c.scenario);
+        rig.world.flags.hardwareconnected = c.hardwareconnected;
+        rig.desktop.answers.assign(2, c.answer);
+
+        const std::vector<std::string> sent = c.drive(rig);
+
+        std::string sent_text;
+        for (const std::string& one : sent) {
+            sent_text += one;
+        }
+        EXPECT_TRUE(sent_as(c.sent, sent)) << c.id << ": " << sent_text;
+        EXPECT_EQ(rig.desktop.asked.size(), c.prompts) << c.id;
+        EXPECT_EQ(rig.window.model.picture_of(Control::AddonLED), c.lamp) << c.id;
+        EXPECT_EQ(rig.log_text(), c.log) << c.id;
+    }
 }
 
 TEST_F(SimulatorWorkerTest, RunsOnItsThreadUntilStopped)

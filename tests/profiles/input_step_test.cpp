@@ -158,15 +158,18 @@ TEST_F(InputStepPump, NoCallWithoutAConnection)
 }
 
 // The double's simulator dies at frame 3 without QUIT: the pump that finds
-// the broken connection blanks the panel and resets the connection state
-// exactly as a QUIT does, once.
+// the connection broken for good blanks the panel and resets the connection
+// state exactly as a QUIT does, once.
 TEST_F(InputStepPump, ConnectionThatBreaksCountsAsQuit)
 {
     world.flags.MSFSON = 1;
     world.id.acf = 3;
     world.id.aircraft = kDefaultProfile;
     world.module.WASM_detection = 1;
-    for (int pass = 0; pass < 6; ++pass) {
+    for (int pass = 0; pass < 1000 && world.flags.MSFSON == 1; ++pass) {
+        input_step(world.context, {Housekeeping::WithDisplay, &react, &dispatch});
+    }
+    for (int pass = 0; pass < 3; ++pass) {
         input_step(world.context, {Housekeeping::WithDisplay, &react, &dispatch});
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -124,6 +125,8 @@ struct DefinitionCase {
     const char* unit;
     std::uint32_t type;
 };
+// Every definition, spelt out: the simulator converts each value into the
+// unit asked for, so a wrong unit shows up only as wrong numbers in flight.
 constexpr DefinitionCase kDefinitionCases[] = {
     {"atc-type", 47, "ATC TYPE", "(null)", kString256},
     {"atc-heavy", 48, "ATC HEAVY", "bool", kFloat32},
@@ -131,12 +134,23 @@ constexpr DefinitionCase kDefinitionCases[] = {
     {"atc-model", 50, "ATC MODEL", "(null)", kString256},
     {"title", 51, "TITLE", "(null)", kString256},
     {"airspeed", 52, "AUTOPILOT AIRSPEED HOLD VAR:1", "knot", kFloat32},
+    {"mach", 53, "AUTOPILOT MACH HOLD VAR:1", "number", kFloat32},
     {"heading", 54, "AUTOPILOT HEADING LOCK DIR:3", "Degrees", kFloat32},
+    {"approach-hold", 55, "AUTOPILOT APPROACH HOLD", "bool", kFloat32},
+    {"glideslope-hold", 56, "AUTOPILOT GLIDESLOPE HOLD", "bool", kFloat32},
     {"altitude", 57, "AUTOPILOT ALTITUDE LOCK VAR:3", "feet", kFloat32},
+    {"altitude-slot", 58, "AUTOPILOT ALTITUDE SLOT INDEX", "number", kFloat32},
+    {"speed-slot", 59, "AUTOPILOT SPEED SLOT INDEX", "number", kFloat32},
+    {"heading-slot", 60, "AUTOPILOT HEADING SLOT INDEX", "number", kFloat32},
     {"vertical-speed", 61, "AUTOPILOT VERTICAL HOLD VAR:3", "feet per minute", kFloat32},
+    {"managed-mach", 62, "AUTOPILOT MANAGED SPEED IN MACH", "bool", kFloat32},
+    {"throttle-arm", 63, "AUTOPILOT THROTTLE ARM", "bool", kFloat32},
+    {"fd-1", 64, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:1", "bool", kFloat32},
     {"fd-2", 65, "AUTOPILOT FLIGHT DIRECTOR ACTIVE:2", "bool", kFloat32},
     {"zulu", 66, "ZULU TIME", "Seconds", kFloat32},
     {"baro-mb-1", 67, "KOHLSMAN SETTING MB:1", "millibars", kFloat32},
+    {"baro-hg-1", 68, "KOHLSMAN SETTING HG:1", "inHg", kFloat32},
+    {"baro-mb-2", 69, "KOHLSMAN SETTING MB:2", "millibars", kFloat32},
     {"baro-hg-2", 70, "KOHLSMAN SETTING HG:2", "inHg", kFloat32},
 };
 
@@ -146,6 +160,7 @@ TEST_F(Registration, DataDefinitionNamesUnitsAndTypes)
     for (const Call& call : of(Fn::AddToDataDefinition)) {
         by_definition.emplace(call.args[0], call);
     }
+    ASSERT_EQ(by_definition.size(), std::size(kDefinitionCases)) << "a row for every definition registered";
     for (const DefinitionCase& c : kDefinitionCases) {
         ASSERT_TRUE(by_definition.count(c.definition)) << c.id;
         const Call& call = by_definition.at(c.definition);

@@ -10,6 +10,7 @@
 #include "sim/recording_registrar.h"
 #include "sim/registration.h"
 #include "sim/sim_link.h"
+#include "support/fake_clock.h"
 
 namespace skarveld {
 namespace {
@@ -236,7 +237,8 @@ protected:
     }
 
     FakeSim sim;
-    SimLink link;
+    test::FakeClock clock;
+    SimLink link{clock};
 };
 
 // What a profile's dispatch function receives.
@@ -387,22 +389,96 @@ TEST_F(SimLinkTest, DispatchDeliversWellFormedMessagesAndSkipsTheRest)
     EXPECT_TRUE(link.connected());
 }
 
-// A simulator that vanished without QUIT: the dispatch fails, the link
-// closes, and the next open starts afresh.
-TEST_F(SimLinkTest, FailedDispatchDisconnectsAndReopenRecovers)
+// A simulator that vanished without QUIT: every dispatch fails, the link
+// closes once the failures persist, and the next open starts afresh.
+TEST_F(SimLinkTest, PersistentlyFailingDispatchDisconnectsAndReopenRecovers)
 {
     ASSERT_EQ(link.open(), SimStatus::Ok);
-    sim.dispatch_failures = 1;
-    EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Disconnected);
+    sim.dispatch_failures = 1000;
+    SimStatus status = SimStatus::Ok;
+    int calls = 0;
+    for (; calls < 1000 && status != SimStatus::Disconnected; ++calls) {
+        status = link.dispatch(&receive, nullptr);
+        clock.advance(Millis(1));
+    }
+    EXPECT_EQ(status, SimStatus::Disconnected);
+    EXPECT_EQ(calls, 101) << "a call every millisecond, the first at 0 ms";
     EXPECT_FALSE(link.connected());
     EXPECT_EQ(sim.log.back(), "Close 256");
     link.transmit(201, 0);
     EXPECT_TRUE(sim.transmits.empty());
+
+    sim.dispatch_failures = 0;
     ASSERT_EQ(link.open(), SimStatus::Ok);
     Received received;
     sim.pending = {test::event_message(1)};
     EXPECT_EQ(link.dispatch(&receive, &received), SimStatus::Ok);
     EXPECT_EQ(received.ids, std::vector<std::uint32_t>{1});
+}
+
+// Which runs of failing dispatches give the connection up: only failures
+// that persist, kBrokenAfterFailures in a row over at least kBrokenAfter.
+struct FailureRun {
+    int calls;
+    int ms_before_each;
+    bool fail;
+    SimStatus each;  // what every call of the run reports
+};
+
+struct FailureCase {
+    const char* id;
+    FailureRun runs[5];
+};
+
+const FailureCase kFailureCases[] = {
+    {"one-failure", {{1, 0, true, SimStatus::Failed}, {1, 1, false, SimStatus::Ok}}},
+    {"at-pass-pace-the-time-decides",
+     {{100, 1, true, SimStatus::Failed}, {1, 1, true, SimStatus::Disconnected}}},
+    {"slow-failures-need-the-count",
+     {{1, 0, true, SimStatus::Failed}, {3, 1000, true, SimStatus::Failed}, {1, 1000, true, SimStatus::Disconnected}}},
+    {"a-success-starts-the-count-again",
+     {{4, 50, true, SimStatus::Failed},
+      {1, 50, false, SimStatus::Ok},
+      {4, 50, true, SimStatus::Failed},
+      {1, 50, true, SimStatus::Disconnected}}},
+    {"failures-spread-over-successes",
+     {{1, 60, true, SimStatus::Failed},
+      {1, 60, false, SimStatus::Ok},
+      {1, 60, true, SimStatus::Failed},
+      {1, 60, false, SimStatus::Ok},
+      {1, 60, true, SimStatus::Failed}}},
+};
+
+TEST_F(SimLinkTest, FailingDispatchBreaksTheConnectionOnlyWhenFailuresPersist)
+{
+    for (const FailureCase& c : kFailureCases) {
+        ASSERT_EQ(link.open(), SimStatus::Ok) << c.id;
+        int index = 0;
+        for (const FailureRun& run : c.runs) {
+            for (int call = 0; call < run.calls; ++call) {
+                clock.advance(Millis(run.ms_before_each));
+                sim.dispatch_failures = run.fail ? 1 : 0;
+                EXPECT_EQ(link.dispatch(&receive, nullptr), run.each) << c.id << " run " << index << " call " << call;
+            }
+            ++index;
+        }
+        const bool broke = link.dispatch(&receive, nullptr) == SimStatus::Disconnected;
+        EXPECT_EQ(link.connected(), !broke) << c.id;
+    }
+}
+
+TEST_F(SimLinkTest, ReopenForgetsTheFailuresOfTheLastConnection)
+{
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    for (int call = 0; call < 4; ++call) {
+        sim.dispatch_failures = 1;
+        ASSERT_EQ(link.dispatch(&receive, nullptr), SimStatus::Failed);
+        clock.advance(Millis(100));
+    }
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    sim.dispatch_failures = 1;
+    EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Failed);
+    EXPECT_TRUE(link.connected());
 }
 
 // Profiles transmit from inside their dispatch function, on the thread

@@ -143,7 +143,17 @@ struct Tally {
     int malformed = 0;
 };
 
-// Reads every field a profile could read, checking that it lies inside the message.
+// The size the message claims for itself; the decoder accepts only claims
+// within the buffer.
+std::size_t claimed_size(const unsigned char* bytes)
+{
+    std::uint32_t claimed = 0;
+    std::memcpy(&claimed, bytes, sizeof claimed);
+    return claimed;
+}
+
+// Reads every field a profile could read, checking that it lies inside the
+// message, not merely inside the buffer.
 void exercise(const unsigned char* bytes, std::size_t size, AircraftIdentification& id, Tally& tally)
 {
     SimMessage message;
@@ -163,7 +173,8 @@ void exercise(const unsigned char* bytes, std::size_t size, AircraftIdentificati
             const auto* text = reinterpret_cast<const unsigned char*>(datum.text.data());
             if (!datum.text.empty()) {
                 ASSERT_GE(text, bytes);
-                ASSERT_LE(text + datum.text.size(), bytes + size);
+                ASSERT_LE(claimed_size(bytes), size);
+                ASSERT_LE(text + datum.text.size(), bytes + claimed_size(bytes));
                 ASSERT_LT(datum.text.size(), 256u);
             }
         }

@@ -24,6 +24,14 @@ Bytes lying_size(Bytes bytes, std::uint32_t claimed)
     return bytes;
 }
 
+// The message in a longer buffer, as the library may hand it over: `extra`
+// bytes follow it, and its dwSize still counts only the message.
+Bytes padded(Bytes bytes, std::size_t extra, unsigned char fill = 0xFF)
+{
+    bytes.insert(bytes.end(), extra, fill);
+    return bytes;
+}
+
 Bytes two_datums()
 {
     Bytes bytes = data_header(8, 50, 2);
@@ -105,6 +113,64 @@ TEST(DecodeSimMessage, AcceptsWhatFitsAndRejectsWhatRunsPastItsEnd)
         SimMessage message;
         EXPECT_EQ(decode(bytes, message), c.expected) << c.id;
     }
+}
+
+// A second datum that lies in the buffer but past the message's end.
+Bytes second_datum_past_the_end()
+{
+    const Bytes one = float_data_message(52, 52, 250.0f);
+    Bytes bytes = with_define_count(one, 2);
+    put_float_datum(bytes, 53, 0.8f);
+    return bytes;
+}
+
+// A string field that the message cuts short and the buffer completes.
+Bytes string_field_past_the_end()
+{
+    return padded(truncated(string_data_message(50, 50, "A320"), 44 + 100), 156, 0);
+}
+
+// The buffer may be longer than the message; the message's own size decides
+// what is read, so whatever follows it can neither complete nor spoil it.
+const Case kBufferCases[] = {
+    {"quit", [] { return padded(quit_message(), 4); }, SimDecode::Ok},
+    {"event", [] { return padded(event_message(240), 16); }, SimDecode::Ok},
+    {"frame", [] { return padded(frame_message(30.0f, 2.0f), 1); }, SimDecode::Ok},
+    {"tagged", [] { return padded(two_datums(), 64); }, SimDecode::Ok},
+    {"client-data", [] { return padded(client_data_message(119, 1.0), 8); }, SimDecode::Ok},
+    {"event-cut-inside", [] { return padded(truncated(event_message(240), 20), 4); }, SimDecode::Malformed},
+    {"client-data-cut-inside", [] { return padded(truncated(client_data_message(119, 1.0), 44), 4); },
+     SimDecode::Malformed},
+    {"datum-past-the-end", second_datum_past_the_end, SimDecode::Malformed},
+    {"string-field-past-the-end", string_field_past_the_end, SimDecode::Malformed},
+    {"size-below-header", [] { return lying_size(padded(quit_message(), 12), 8); }, SimDecode::Malformed},
+    {"size-zero", [] { return lying_size(padded(event_message(240), 4), 0); }, SimDecode::Malformed},
+    {"size-beyond-buffer", [] { return lying_size(padded(event_message(240), 4), 29); }, SimDecode::Malformed},
+};
+
+TEST(DecodeSimMessage, BufferLongerThanTheMessageIsReadOnlyUpToItsSize)
+{
+    for (const Case& c : kBufferCases) {
+        const Bytes bytes = c.build();
+        SimMessage message;
+        EXPECT_EQ(decode(bytes, message), c.expected) << c.id;
+    }
+}
+
+TEST(DecodeSimMessage, FieldsOfAPaddedMessageComeFromTheMessage)
+{
+    SimMessage message;
+    ASSERT_EQ(decode(padded(client_data_message(148, 12.5), 8), message), SimDecode::Ok);
+    EXPECT_EQ(message.dwRequestID, 148u);
+    EXPECT_EQ(message.value, 12.5);
+
+    const Bytes tagged = padded(two_datums(), 300);
+    ASSERT_EQ(decode(tagged, message), SimDecode::Ok);
+    std::vector<std::uint32_t> ids;
+    for (const SimDatum datum : message.data) {
+        ids.push_back(datum.id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{50, 52}));
 }
 
 TEST(DecodeSimMessage, NullMessageIsMalformed)

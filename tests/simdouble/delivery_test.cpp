@@ -177,6 +177,64 @@ TEST(DeliveryModule, WithoutTheModuleNoAreaEverArrives)
     EXPECT_EQ(s.received, expected);
 }
 
+// The simulator delivers an area the client created itself even when no
+// module writes it: all zeros, on the request's own period. An area the
+// client only mapped does not exist without the module.
+TEST(DeliveryModule, CreatedAreasArriveAsZerosWithoutTheModuleWhenTheScenarioSaysSo)
+{
+    struct Case {
+        const char* id;
+        const char* statement;
+        std::size_t areas;  // area-19 messages in each frame
+    };
+    constexpr Case kCases[] = {
+        {"silent", "created areas silent\n", 0},
+        {"zero", "created areas zero\n", 1},
+    };
+    for (const Case& c : kCases) {
+        Session s(std::string(kScenario) + "module absent\n" + c.statement);
+        ASSERT_EQ(s.open(), sc::kResultOk) << c.id;
+        register_subset(s);
+        ASSERT_EQ(s.sim->MapClientDataNameToID(s.handle, "Halcyonwerk-A320", 47), sc::kResultOk) << c.id;
+        ASSERT_EQ(s.sim->AddToClientDataDefinition(s.handle, 46, sc::SIMCONNECT_CLIENTDATAOFFSET_AUTO, 8, 0,
+                                                   sc::SIMCONNECT_UNUSED),
+                  sc::kResultOk);
+        ASSERT_EQ(s.sim->RequestClientData(s.handle, 47, 147, 46, sc::SIMCONNECT_CLIENT_DATA_PERIOD_VISUAL_FRAME, 0,
+                                           0, 0, 0),
+                  sc::kResultOk);
+        for (int frame = 1; frame <= 3; ++frame) {
+            ASSERT_EQ(s.dispatch(), sc::kResultOk) << c.id;
+            EXPECT_EQ(s.delivered(19), std::vector<double>(c.areas, 0.0)) << c.id << " frame " << frame;
+            EXPECT_TRUE(s.delivered(47).empty()) << c.id << ": never created";
+            ASSERT_EQ(s.kinds().size(), (frame == 1 ? 4u : 3u) + c.areas) << c.id;
+        }
+        s.transmit(345, static_cast<sc::DWORD>(ping_request_word));
+        ASSERT_EQ(s.dispatch(), sc::kResultOk) << c.id;
+        EXPECT_TRUE(s.delivered(48).empty()) << c.id << ": nobody answers the ping";
+    }
+}
+
+// The library's buffer may be longer than the message in it; the padding
+// follows each message and its dwSize does not count it.
+TEST(DeliveryBuffers, PaddedMessagesKeepTheirOwnSize)
+{
+    Session s(std::string(kScenario) + "pad messages 5\nat 2 pad messages 0\n");
+    ASSERT_EQ(s.open(), sc::kResultOk);
+    register_subset(s);
+    const auto pad = [](std::vector<std::byte> message) {
+        message.insert(message.end(), 5, std::byte{0xFF});
+        return message;
+    };
+    ASSERT_EQ(s.dispatch(), sc::kResultOk);
+    const std::vector<std::vector<std::byte>> padded = {pad(sim_start()), pad(frame(1)), pad(model("A20N")),
+                                                        pad(heading(275)), pad(area(19, 1))};
+    EXPECT_EQ(s.received, padded);
+
+    ASSERT_EQ(s.dispatch(), sc::kResultOk);
+    const std::vector<std::vector<std::byte>> plain = {frame(1), model("A20N"), heading(275), area(19, 1)};
+    EXPECT_EQ(s.received, plain) << "padding ends when the scenario says so";
+}
+
 TEST(DeliveryClock, ZuluTimeRunsAtTheSimulationRate)
 {
     Session s("clock step 30\nrate 2\nsimvar \"ZULU TIME\" 86399");

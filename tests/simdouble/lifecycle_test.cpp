@@ -115,6 +115,35 @@ constexpr Case kCases[] = {
     {"never-started",
      "simulator absent\nclock step",
      {{Op::open, false, ""}, {Op::enroll, false, ""}, {Op::dispatch, false, ""}, {Op::open, false, ""}}},
+    {"simstart-only-when-a-flight-starts",
+     "clock step\nsimstart flight\nat 3 restart\nat 5 quit\nat 6 restart",
+     {{Op::open, true, ""},
+      {Op::enroll, true, ""},
+      {Op::dispatch, true, "FD"},
+      {Op::dispatch, true, "FD"},
+      {Op::dispatch, true, "SFD"},
+      {Op::dispatch, true, "FD"},
+      {Op::dispatch, true, "Q"},
+      {Op::open, true, ""},
+      {Op::enroll, true, ""},
+      {Op::dispatch, true, "FD"}}},
+    {"failed-dispatch-keeps-the-messages",
+     "clock step\nat 2 fail dispatch 1",
+     {{Op::open, true, ""},
+      {Op::enroll, true, ""},
+      {Op::dispatch, true, "SFD"},
+      {Op::dispatch, false, ""},
+      {Op::dispatch, true, "FDFD"},
+      {Op::dispatch, true, "FD"}}},
+    {"failures-hit-only-calls-that-would-succeed",
+     "clock step\nfail dispatch 2",
+     {{Op::dispatch, false, ""},
+      {Op::open, true, ""},
+      {Op::enroll, true, ""},
+      {Op::dispatch, false, ""},
+      {Op::dispatch, false, ""},
+      {Op::dispatch, true, "SFDFDFD"},
+      {Op::dispatch, true, "FD"}}},
     {"close-and-reopen",
      "clock step",
      {{Op::open, true, ""},
@@ -157,6 +186,18 @@ TEST(Lifecycle, QuitRestartAndVanish)
             ++index;
         }
     }
+}
+
+// A failure the scenario injects is marked, so a record tells it from a
+// simulator that went away.
+TEST(Lifecycle, InjectedDispatchFailureIsMarkedInTheRecord)
+{
+    Session s("clock step\nfail dispatch 1");
+    ASSERT_EQ(s.open(), sc::kResultOk);
+    ASSERT_EQ(s.dispatch(), sc::kResultFail);
+    EXPECT_TRUE(s.recorder.lines().back().ends_with("-> 0x80004005 messages=0 injected")) << s.recorder.lines().back();
+    ASSERT_EQ(s.dispatch(), sc::kResultOk);
+    EXPECT_TRUE(s.recorder.lines().back().ends_with("-> 0x00000000 messages=0")) << s.recorder.lines().back();
 }
 
 // In real time the frames follow the clock; a client that stalls gets at

@@ -11,8 +11,8 @@
 namespace skarveld::simdouble {
 namespace {
 
-constexpr std::string_view kActionNames[] = {"simvar", "area", "rate", "module",
-                                             "quit", "restart", "vanish", "lose steps"};
+constexpr std::string_view kActionNames[] = {"simvar", "area",   "rate",       "module",       "quit",
+                                             "restart", "vanish", "lose steps", "pad messages", "fail dispatch"};
 
 std::string describe(const Statement& statement)
 {
@@ -35,7 +35,9 @@ std::string describe(const Scenario& scenario)
 {
     std::ostringstream out;
     out << (scenario.simulator_running ? "running" : "absent") << " "
-        << (scenario.clock == ClockMode::realtime ? "realtime" : "step") << " " << scenario.frames_per_second;
+        << (scenario.clock == ClockMode::realtime ? "realtime" : "step") << " " << scenario.frames_per_second
+        << (scenario.sim_start == SimStartAt::flight ? " simstart-flight" : "")
+        << (scenario.created_areas == CreatedAreas::zero ? " created-areas-zero" : "");
     for (const Statement& statement : scenario.setup) {
         out << " | " << describe(statement);
     }
@@ -77,6 +79,14 @@ constexpr ValidCase kValidCases[] = {
      "running realtime 30 | @7 area Halcyonwerk-fbw=1 | @8 rate=2"},
     {"lose-steps", "lose steps 3\nat 2s lose steps 0",
      "running realtime 30 | lose steps=3 | @60 lose steps=0"},
+    {"simstart-flight", "simstart flight", "running realtime 30 simstart-flight"},
+    {"simstart-open", "simstart flight\nsimstart open", "running realtime 30"},
+    {"created-areas-zero", "created areas zero", "running realtime 30 created-areas-zero"},
+    {"created-areas-silent", "created areas zero\ncreated areas silent", "running realtime 30"},
+    {"pad-messages", "pad messages 16\nat 3 pad messages 0",
+     "running realtime 30 | pad messages=16 | @3 pad messages=0"},
+    {"fail-dispatch", "at 1s fail dispatch 1\nfail dispatch 1000000",
+     "running realtime 30 | fail dispatch=1e+06 | @30 fail dispatch=1"},
 };
 
 TEST(ScenarioParse, ValidTextsGiveTheirScenario)
@@ -139,6 +149,16 @@ const ErrorCase kErrorCases[] = {
     {"lose-fraction", "lose steps 2.5", 1, "whole number"},
     {"lose-negative", "lose steps -1", 1, "whole number"},
     {"lose-share-missing", "lose steps", 1, "wrong number of arguments"},
+    {"simstart-word", "simstart load", 1, "'open' or 'flight'"},
+    {"simstart-timed", "at 5 simstart flight", 1, "'simstart' cannot be timed"},
+    {"created-what", "created events zero", 1, "created takes 'areas'"},
+    {"created-mode", "created areas ones", 1, "'silent' or 'zero'"},
+    {"created-timed", "at 5 created areas zero", 1, "cannot be timed"},
+    {"pad-what", "pad frames 8", 1, "pad takes 'messages'"},
+    {"pad-too-much", "pad messages 65537", 1, "pad messages needs a whole number from 0 to 65536"},
+    {"fail-what", "fail open 1", 1, "fail takes 'dispatch'"},
+    {"fail-fraction", "at 3 fail dispatch 0.5", 1, "fail dispatch needs a whole number"},
+    {"fail-negative", "fail dispatch -1", 1, "whole number"},
 };
 
 TEST(ScenarioParse, ErrorsNameTheLineAndTheFault)

@@ -12,12 +12,12 @@ namespace skarveld::test {
 // What the simulator worker's state reaches outside itself; a base of the
 // world so that it exists before the state that refers to it.
 struct WorldLinks {
+    FakeClock clock;
     RecordingSink panel;
-    SimLink link;
+    SimLink link{clock};  // failing dispatches are timed by the world's clock
     RecordingSim sim;
     PanelOptions options;
     SharedFlags flags;
-    FakeClock clock;
 };
 
 struct ProfileWorld : WorldLinks, SimulatorState {

@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t kMaxText = 255;
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr double kMaxFrame = 1e12;
-constexpr double kMaxStepShare = 1e6;
+constexpr std::uint64_t kMaxCount = 1000000;
+constexpr std::uint64_t kMaxPadding = 65536;
 
 // An error message quoting `subject`.
 std::string message(std::string_view before, std::string_view subject, std::string_view after)
@@ -190,18 +191,54 @@ std::string parse_area(std::span<const Token> args, Statement& statement, Scenar
     return {};
 }
 
-// "lose steps <n>": every nth knob step is lost, 0 for none.
-std::string parse_lose(std::span<const Token> args, Statement& statement, Scenario&)
+std::string parse_simstart(std::span<const Token> args, Statement&, Scenario& scenario)
 {
-    if (args[0].text != "steps" || args[0].quoted) {
-        return "lose takes 'steps'";
+    if (args[0].text != "open" && args[0].text != "flight") {
+        return "simstart is 'open' or 'flight'";
     }
-    const auto every = number_of(args[1]);
-    if (!every || !(*every >= 0 && *every <= kMaxStepShare) || *every != std::floor(*every)) {
-        return "lose steps needs a whole number from 0 to 1000000";
+    scenario.sim_start = args[0].text == "open" ? SimStartAt::open : SimStartAt::flight;
+    return {};
+}
+
+// "created areas silent|zero".
+std::string parse_created(std::span<const Token> args, Statement&, Scenario& scenario)
+{
+    if (args[0].text != "areas" || args[0].quoted) {
+        return "created takes 'areas'";
     }
-    statement.action = Action::lose_steps;
-    statement.number = *every;
+    if (args[1].text != "silent" && args[1].text != "zero") {
+        return "created areas are 'silent' or 'zero'";
+    }
+    scenario.created_areas = args[1].text == "silent" ? CreatedAreas::silent : CreatedAreas::zero;
+    return {};
+}
+
+// A statement "<keyword> <word> <n>" whose n is a whole number up to `most`.
+struct Counted {
+    std::string_view keyword;
+    std::string_view word;
+    std::uint64_t most;
+    Action action;
+};
+
+constexpr Counted kLoseSteps{"lose", "steps", kMaxCount, Action::lose_steps};
+constexpr Counted kPadMessages{"pad", "messages", kMaxPadding, Action::pad_messages};
+constexpr Counted kFailDispatch{"fail", "dispatch", kMaxCount, Action::fail_dispatch};
+
+template <const Counted& counted>
+std::string parse_counted(std::span<const Token> args, Statement& statement, Scenario&)
+{
+    if (args[0].text != counted.word || args[0].quoted) {
+        return message(std::string(counted.keyword) + " takes '", counted.word, "'");
+    }
+    const auto n = number_of(args[1]);
+    const auto most = static_cast<double>(counted.most);
+    if (!n || !(*n >= 0 && *n <= most) || *n != std::floor(*n)) {
+        return message(std::string(counted.keyword) + " ", counted.word,
+                       " needs a whole number from 0 to " + std::to_string(counted.most));
+    }
+    statement.action = counted.action;
+    statement.number = *n;
     return {};
 }
 
@@ -232,7 +269,11 @@ constexpr Command kCommands[] = {
     {"title", When::anytime, 1, 1, true, parse_title},
     {"simvar", When::anytime, 2, 2, true, parse_simvar},
     {"area", When::anytime, 2, 2, true, parse_area},
-    {"lose", When::anytime, 2, 2, true, parse_lose},
+    {"simstart", When::setup_only, 1, 1, false, parse_simstart},
+    {"created", When::setup_only, 2, 2, false, parse_created},
+    {"lose", When::anytime, 2, 2, true, parse_counted<kLoseSteps>},
+    {"pad", When::anytime, 2, 2, true, parse_counted<kPadMessages>},
+    {"fail", When::anytime, 2, 2, true, parse_counted<kFailDispatch>},
     {"quit", When::timed_only, 0, 0, true, parse_bare<Action::quit>},
     {"restart", When::timed_only, 0, 0, true, parse_bare<Action::restart>},
     {"vanish", When::timed_only, 0, 0, true, parse_bare<Action::vanish>},

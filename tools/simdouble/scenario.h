@@ -21,7 +21,19 @@ enum class Action {
     restart,  // the simulator (re)starts a flight: SimStart again
     vanish,   // the simulator dies without QUIT: calls fail from now on
     lose_steps,  // the aircraft loses every `number`th knob step (0: none)
+    pad_messages,   // each message reaches the client with `number` bytes after its end
+    fail_dispatch,  // the next `number` dispatch calls that would succeed fail instead
 };
+
+// When a connected client hears SimStart: at every open as well as at every
+// flight start (`open`, the double's first habit), or only when a flight
+// starts (`flight`), as the simulator sends it.
+enum class SimStartAt { open, flight };
+
+// What a client's frame-period requests on the areas it created itself
+// bring while the module is absent: nothing (`silent`), or the areas' zeros
+// (`zero`), as the simulator delivers an area that exists but nobody wrote.
+enum class CreatedAreas { silent, zero };
 
 // One scenario statement.
 struct Statement {
@@ -41,6 +53,8 @@ struct Scenario {
     bool simulator_running = true;
     ClockMode clock = ClockMode::realtime;
     double frames_per_second = 30;
+    SimStartAt sim_start = SimStartAt::open;
+    CreatedAreas created_areas = CreatedAreas::silent;
     std::vector<Statement> setup;
     // In frame order; statements of one frame keep their order in the file.
     std::vector<TimedStatement> timeline;

@@ -1,5 +1,6 @@
 #include "simdouble/simconnect_double.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr sc::HRESULT kOk = sc::kResultOk;
 constexpr sc::HRESULT kFail = sc::kResultFail;
+constexpr std::byte kPadding{0xFF};
 
 bool is_quit(const Message& message)
 {
@@ -163,20 +165,37 @@ sc::HRESULT SimConnectDouble::CallDispatch(HANDLE hSimConnect, sc::DispatchProc 
     Connection& connection = world_.connection;
     const bool live = (connection.link == Link::open || connection.link == Link::closing) && hSimConnect != nullptr &&
                       hSimConnect == handle_of(connection.handle);
-    const HRESULT hr = live && pfcnDispatch != nullptr && !dispatching_ ? kOk : kFail;
+    const bool callable = live && pfcnDispatch != nullptr && !dispatching_;
+    // A scenario's failure hits a call that would have succeeded; the
+    // messages wait for the next one.
+    const bool injected = callable && take_dispatch_failure();
+    const HRESULT hr = callable && !injected ? kOk : kFail;
     std::deque<Message> messages;
     if (hr == kOk) {
         messages.swap(connection.outbox);
     }
-    record(CallText("SimConnect_CallDispatch")
-               .number("handle", handle_number(hSimConnect))
-               .presence("callback", pfcnDispatch != nullptr)
-               .pointer("context", pContext)
-               .result(hr)
-               .number("messages", messages.size()));
+    CallText call("SimConnect_CallDispatch");
+    call.number("handle", handle_number(hSimConnect))
+        .presence("callback", pfcnDispatch != nullptr)
+        .pointer("context", pContext)
+        .result(hr)
+        .number("messages", messages.size());
+    if (injected) {
+        call.word("injected");
+    }
+    record(call);
     deliver(messages, pfcnDispatch, pContext);
     follow_connection();
     return hr;
+}
+
+bool SimConnectDouble::take_dispatch_failure()
+{
+    if (world_.sim.dispatch_failures == 0) {
+        return false;
+    }
+    --world_.sim.dispatch_failures;
+    return true;
 }
 
 // Hands each message to the callback. Calls the callback makes (transmits
@@ -190,6 +209,9 @@ void SimConnectDouble::deliver(std::deque<Message>& messages, sc::DispatchProc p
         if (world_.connection.handle != handle || world_.connection.link == Link::none) {
             break;
         }
+        // The library's buffer may run on past the message: cbData then
+        // exceeds dwSize, and what follows is nothing a client may read.
+        message.resize(message.size() + world_.sim.message_padding, kPadding);
         pfcnDispatch(reinterpret_cast<sc::SIMCONNECT_RECV*>(message.data()), static_cast<DWORD>(message.size()),
                      pContext);
         if (is_quit(message)) {

@@ -83,6 +83,8 @@ private:
     HRESULT transmit(HANDLE hSimConnect, DWORD ObjectID, DWORD EventID, DWORD dwData, bool& lost);
     HRESULT set_data(HANDLE hSimConnect, DWORD DefineID, DWORD ObjectID, DWORD Flags, DWORD ArrayCount,
                      DWORD cbUnitSize, const void* pDataSet, const std::vector<Datum>*& written);
+    // Whether the scenario has this dispatch fail; uses up one failure.
+    bool take_dispatch_failure();
     void deliver(std::deque<Message>& messages, sc::DispatchProc pfcnDispatch, void* pContext);
 
     const Clock& clock_;

@@ -86,6 +86,12 @@ void apply_statement(const Statement& statement, SimState& sim, Connection& conn
     case Action::lose_steps:
         sim.step_loss = StepLoss{static_cast<std::uint64_t>(statement.number)};
         break;
+    case Action::pad_messages:
+        sim.message_padding = static_cast<std::size_t>(statement.number);
+        break;
+    case Action::fail_dispatch:
+        sim.dispatch_failures = static_cast<std::uint64_t>(statement.number);
+        break;
     }
 }
 
@@ -190,6 +196,10 @@ void emit_object_data(const SimState& sim, Connection& connection)
 
 double area_value(const std::string& area, const ModuleState& module)
 {
+    // Only the module writes the areas: without it they hold zeros.
+    if (!module.installed) {
+        return 0.0;
+    }
     const auto value = module.values.find(area);
     return value == module.values.end() ? 0.0 : value->second;
 }
@@ -220,14 +230,20 @@ void publish_area(const std::string& area, const ModuleState& module, Connection
     }
 }
 
-// Only the module writes the areas: without it, none of them ever arrives.
+// The module makes the areas it publishes. Without it, an area exists only
+// when the client created it, and then arrives only if the scenario has the
+// simulator deliver such areas (`created areas zero`).
+bool area_exists(sc::DWORD area_id, const SimState& sim, const Registry& registry)
+{
+    return sim.module.installed ||
+           (sim.created_areas == CreatedAreas::zero && registry.area_sizes.contains(area_id));
+}
+
 void emit_frame_client_data(const SimState& sim, Connection& connection)
 {
-    if (!sim.module.installed) {
-        return;
-    }
     for (ClientDataRequest& request : connection.registry.client_data_requests) {
-        if (due(cadence_of(request.period), request.done, sim)) {
+        const bool exists = area_exists(request.area_id, sim, connection.registry);
+        if (exists && due(cadence_of(request.period), request.done, sim)) {
             request.done = true;
             emit_client_data(request, sim.module, connection);
         }
@@ -241,6 +257,8 @@ World make_world(const Scenario& scenario)
     World world;
     world.sim.up = scenario.simulator_running;
     world.sim.frames_per_second = scenario.frames_per_second;
+    world.sim.sim_start = scenario.sim_start;
+    world.sim.created_areas = scenario.created_areas;
     for (const Statement& statement : scenario.setup) {
         apply_statement(statement, world.sim, world.connection);
     }
@@ -279,7 +297,9 @@ bool open_connection(World& world)
     world.connection = Connection{};
     world.connection.handle = ++world.handles_issued;
     world.connection.link = Link::open;
-    world.connection.sim_start_due = true;
+    // The simulator says SimStart when a flight starts, not to a client that
+    // joins one already running.
+    world.connection.sim_start_due = world.sim.sim_start == SimStartAt::open;
     return true;
 }
 

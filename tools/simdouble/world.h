@@ -23,6 +23,10 @@ struct SimState {
     SimVars vars = default_aircraft();
     ModuleState module = default_module();
     StepLoss step_loss;
+    SimStartAt sim_start = SimStartAt::open;
+    CreatedAreas created_areas = CreatedAreas::silent;
+    std::size_t message_padding = 0;     // bytes after each delivered message
+    std::uint64_t dispatch_failures = 0;  // dispatch calls still to fail
 };
 
 enum class Link {
