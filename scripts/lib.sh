@@ -30,6 +30,9 @@ ensure_packages() {
 ensure_native_tools() {
     ensure_packages cmake=cmake g++=g++ make=make ninja=ninja-build \
         /usr/include/gtest/gtest.h=libgtest-dev
+    # Debian's clang and its libFuzzer runtime, for the fuzz targets (scripts/fuzz).
+    ensure_packages clang++=clang \
+        /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a=libclang-rt-14-dev
 }
 
 ensure_windows_tools() {
