@@ -27,15 +27,17 @@ bool start_bridge(BridgeProcess& bridge)
     return true;
 }
 
+bool shows_default_airbus(const emu::PanelState& state, long altitude)
+{
+    return state.aircraft_mode == emu::AircraftMode::default_aircraft &&
+           state.windows[emu::speed_window].value == 250 && state.windows[emu::heading_window].value == 90 &&
+           state.windows[emu::altitude_window].value == altitude;
+}
+
 bool wait_for_default_airbus(const emu::VirtualPanel& panel, std::chrono::milliseconds timeout)
 {
-    return panel.wait_for(
-        [](const emu::PanelState& state, const emu::CommandLog&) {
-            return state.aircraft_mode == emu::AircraftMode::default_aircraft &&
-                   state.windows[emu::speed_window].value == 250 && state.windows[emu::heading_window].value == 90 &&
-                   state.windows[emu::altitude_window].value == 10000;
-        },
-        timeout);
+    return panel.wait_for([](const emu::PanelState& state, const emu::CommandLog&) { return shows_default_airbus(state); },
+                          timeout);
 }
 
 int give_up(const std::string& why, const BridgeProcess& bridge)

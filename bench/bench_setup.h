@@ -27,6 +27,13 @@ bool attach_panel(emu::VirtualPanel& panel, const BridgeProcess& bridge);
 // Starts the program; false (with a message on stderr) when it cannot.
 bool start_bridge(BridgeProcess& bridge);
 
+// The shipped scenario's altitude, feet.
+inline constexpr long kDefaultAltitude = 10000;
+
+// Whether `state` shows the default Airbus of the shipped scenario (250 kt,
+// heading 090) at `altitude`.
+bool shows_default_airbus(const emu::PanelState& state, long altitude = kDefaultAltitude);
+
 // True once the panel shows the default Airbus of the shipped scenario
 // (250 kt, heading 090, 10000 ft).
 bool wait_for_default_airbus(const emu::VirtualPanel& panel, std::chrono::milliseconds timeout);

@@ -5,7 +5,6 @@
 // pass, so the burst takes about a thousand passes. The burst runs with the
 // worker waiting for work and then with its old 1 ms pace, each in a program
 // of its own. Usage: knob_burst_bench [messages, default 1000].
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,19 +25,6 @@ using skarveld::PassPace;
 constexpr long kFirstAltitude = 1000;
 // The burst counts as over when no write came for this long.
 constexpr auto kQuiet = 3s;
-
-bool is_altitude_write(std::string_view line)
-{
-    return is_call(line, "SimConnect_SetDataOnSimObject") && field(line, "define") == "57";
-}
-
-long value_of(std::string_view line)
-{
-    const std::string_view text = field(line, "value");
-    long value = -1;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // "17,1000;17,1001;..."
 std::string burst_text(long count)
@@ -83,7 +69,7 @@ std::optional<Burst> measure(PassPace pace, long count)
     SteadyTime last{};
     for (long found = 0; (found = record.wait_for(from, is_altitude_write, kQuiet)) >= 0; from = found + 1) {
         const RecordLine line = record.line(static_cast<std::size_t>(found));
-        values.push_back(value_of(line.text));
+        values.push_back(written_value(line.text));
         if (values.size() == 1) {
             first = line.seen;
         }

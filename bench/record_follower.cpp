@@ -5,6 +5,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <charconv>
+
 namespace skarveld::bench {
 
 RecordFollower::RecordFollower(std::string path) : path_(std::move(path))
@@ -124,6 +126,24 @@ std::string_view field(std::string_view line, std::string_view key)
     }
     const std::string_view rest = line.substr(at + marker.size());
     return rest.substr(0, rest.find(' '));
+}
+
+bool succeeded(std::string_view line)
+{
+    return line.find(" -> 0x00000000") != std::string_view::npos;
+}
+
+bool is_altitude_write(std::string_view line)
+{
+    return is_call(line, "SimConnect_SetDataOnSimObject") && field(line, "define") == "57";
+}
+
+long written_value(std::string_view line)
+{
+    const std::string_view text = field(line, "value");
+    long value = -1;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 }  // namespace skarveld::bench

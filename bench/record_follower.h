@@ -59,5 +59,11 @@ private:
 bool is_call(std::string_view line, std::string_view function);
 // The text after " key=" up to the next space, or empty.
 std::string_view field(std::string_view line, std::string_view key);
+// True when the call recorded in `line` returned S_OK.
+bool succeeded(std::string_view line);
+// A write of the altitude the knob sets ("AUTOPILOT ALTITUDE LOCK VAR:3").
+bool is_altitude_write(std::string_view line);
+// The value a write recorded (its "value=" field), or -1.
+long written_value(std::string_view line);
 
 }  // namespace skarveld::bench

@@ -59,6 +59,16 @@ build_windows() {
     cmake --build "$WINDOWS_BUILD" -- -k 0 >"$WINDOWS_BUILD.log" 2>&1 || { cat "$WINDOWS_BUILD.log" >&2; return 1; }
 }
 
+# Builds benchmark targets without sanitizers or tests in the build folder
+# $1 (the benchmarks' own figures must not pay for checks), logging to $2.
+build_benchmarks() {
+    local dir=$1 log=$2
+    shift 2
+    { cmake -S "$SKARVELD_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DSKARVELD_SANITIZE=OFF -DSKARVELD_TESTS=OFF &&
+      cmake --build "$dir" --target "$@" -j "${SKARVELD_JOBS:-2}"; } >"$log" 2>&1
+}
+
 # A private, headless Wine prefix under build/, created once.
 wine_env() {
     export WINEPREFIX=$SKARVELD_ROOT/build/wineprefix

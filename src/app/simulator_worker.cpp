@@ -137,6 +137,9 @@ void SimulatorWorker::panel_pass()
     if (state_.hardwareconnected_old != 1) {
         context_.flags.old_aircraft = kForceSetUp;
         state_.hardwareconnected_old = 1;
+        // A panel that comes back starts a new line: the half message its
+        // unplugging may have left must not be joined to its first one.
+        context_.parser = InboundParser{};
     }
     read_panel();
     select_aircraft(context_.id);

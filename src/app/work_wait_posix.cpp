@@ -33,10 +33,11 @@ Woken wait_for_work(const WorkSources& sources, std::chrono::microseconds timeou
                         {static_cast<int>(sources.sim), POLLIN, 0},
                         {static_cast<int>(sources.wake), POLLIN, 0}};
     int ready = poll_until(polled, deadline);
-    // A port whose other end hung up reports that at once and for ever; it
+    // A port whose other end hung up reports that at once and for ever (a
+    // pseudo-terminal as readable too, though its reads return nothing); it
     // is not work, and the hardware worker notices the lost panel. Wait on
     // the rest.
-    if (ready == 1 && polled[0].revents != 0 && (polled[0].revents & POLLIN) == 0) {
+    if (ready > 0 && (polled[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         polled[0].fd = -1;
         ready = poll_until(polled, deadline);
     }

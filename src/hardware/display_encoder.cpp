@@ -10,13 +10,17 @@ namespace skarveld {
 namespace {
 
 // Window values return half a second after the last input, or a second when
-// the panel reported the value with it; altitude and baro wait a second.
-constexpr TimerWindow kQuickWindow{5.0f, 10.0f};
-constexpr TimerWindow kLateWindow{10.0f, 15.0f};
+// the panel reported the value with it; altitude and baro wait a second. In
+// tenths of a second of the timer. The wait is over once the timer has got
+// that far, not only while it passes: between two runs (the simulator or the
+// panel away) the timer can move past the whole stretch at once, and the
+// values would then wait up to ten seconds for the dial to come round.
+constexpr float kQuickWait = 5.0f;
+constexpr float kLateWait = 10.0f;
 
-const TimerWindow& window_after(bool value_reported)
+float wait_after(bool value_reported)
 {
-    return value_reported ? kLateWindow : kQuickWindow;
+    return value_reported ? kLateWait : kQuickWait;
 }
 
 // A pair of permissions returns together, and only when both were taken.
@@ -30,16 +34,16 @@ void grant_pair(int& first, int& second)
 
 void grant_permissions(float t, const ValueFeedback& feedback, SendPermissions& permissions)
 {
-    if (window_after(feedback.SPD_value_dash != 0).contains(t)) {
+    if (t >= wait_after(feedback.SPD_value_dash != 0)) {
         grant_pair(permissions.SPD_send, permissions.MACH_send);
     }
-    if (window_after(feedback.HDG_value_dash != 0).contains(t)) {
+    if (t >= wait_after(feedback.HDG_value_dash != 0)) {
         permissions.HDG_send = 1;
     }
-    if (window_after(feedback.VS_value != 0.0f).contains(t)) {
+    if (t >= wait_after(feedback.VS_value != 0.0f)) {
         grant_pair(permissions.VS_send, permissions.FPA_send);
     }
-    if (kLateWindow.contains(t)) {
+    if (t >= kLateWait) {
         permissions.ALT_send = 1;
         permissions.baro_send = 1;
     }

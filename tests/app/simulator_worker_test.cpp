@@ -129,6 +129,30 @@ TEST_F(SimulatorWorkerTest, PanelThatReturnsGetsTheProfileSetUpAgain)
         << "the profile's set-up, then the display";
 }
 
+// Unplugging cuts the panel's line anywhere, so the parser may keep the
+// first half of a knob message; the panel that comes back starts a new line,
+// and its first message must reach the simulator as it was sent, not joined
+// to that half.
+TEST_F(SimulatorWorkerTest, PanelThatReturnsStartsANewLine)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 1;
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    world.panel_sends("17,1031");
+    steps(5);
+    world.flags.hardwareconnected = 0;
+    steps(5);
+    world.flags.hardwareconnected = 1;
+    steps(1);
+    world.sim.writes.clear();
+
+    world.panel_sends("17,12000;");
+    steps(5);
+
+    const std::vector<test::RecordingSim::Write> altitude = {{57, 12000.0f}};
+    EXPECT_EQ(world.sim.writes, altitude);
+}
+
 TEST_F(SimulatorWorkerTest, WithoutThePanelOnlyTheLogAndTheLampFollowTheProfile)
 {
     simulator(kDefaultAirbus);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "hardware/pty_support.h"
@@ -120,6 +121,26 @@ TEST(WorkPace, MessagesJustDeliveredAreNotWaitedFor)
     ASSERT_EQ(w.link.dispatch([](const SimMessage&, void*) {}, nullptr), SimStatus::Ok);
     ASSERT_GT(w.link.delivered(), 0u);
     EXPECT_TRUE(Pause(w.pace).ended());
+}
+
+// A panel unplugged while its port is open: the line reports the hang-up at
+// once and for ever, on a pseudo-terminal as readable too though its reads
+// return nothing. That is no work; a pause that took it for work would
+// return at once, and the worker would spin until the panel is given up.
+TEST(WorkPace, APortWhosePanelWentAwayIsNoWork)
+{
+    PortFolder ports;
+    auto pty = std::make_unique<Pty>();
+    ASSERT_TRUE(ports.ok() && pty->ok());
+    ASSERT_TRUE(ports.link(3, pty->path()));
+    PanelPort port;
+    port.replace(OpenPort(3));
+    ASSERT_TRUE(port.is_open());
+    pty.reset();
+
+    const Woken woken = wait_for_work({port.arm_arrival(), -1, -1}, 50ms);
+
+    EXPECT_FALSE(woken.port);
 }
 
 TEST(WorkPace, TheFixedPaceSleepsAsAsked)

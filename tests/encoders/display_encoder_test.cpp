@@ -145,6 +145,44 @@ TEST(DisplayEncoder, WindowValuesWaitAfterInputInRealTime)
     }
 }
 
+// The encoder runs only while the simulator and the panel are there, so the
+// timer can move by seconds between two runs: after an input just before
+// the simulator went away, the wait is over at the first run once it is
+// back, not only when the dial comes round again.
+struct GapCase {
+    const char* id;
+    const char* input;
+    double gap;  // seconds between the input's run and the next
+    int slot;
+    int value;
+    const char* command;
+};
+
+constexpr GapCase kGapCases[] = {
+    {"heading-step-then-3-s", "3;", 3.0, out_slot::heading, 91, "H91,"},
+    {"heading-value-then-3-s", "3,91;", 3.0, out_slot::heading, 91, "H91,"},
+    {"speed-value-then-6.3-s", "13,251;", 6.3, out_slot::speed, 251, "S251,"},
+    {"altitude-value-then-1.7-s", "17,12000;", 1.7, out_slot::altitude, 12000, "A12000,"},
+    {"vs-value-then-9.3-s", "21,-1200;", 9.3, out_slot::vertical_speed, -1200, "V-1200,"},
+};
+
+TEST(DisplayEncoder, ALongGapBetweenRunsEndsTheWaitAtOnce)
+{
+    for (const GapCase& c : kGapCases) {
+        Rig rig;
+        rig.settle();
+        rig.clock.align_to_tenth();
+        rig.run(c.input);
+        rig.display.output[static_cast<std::size_t>(c.slot)] = c.value;
+        rig.panel.commands.clear();
+
+        rig.clock.advance(c.gap);
+        rig.run();
+
+        EXPECT_EQ(std::count(rig.panel.commands.begin(), rig.panel.commands.end(), c.command), 1) << c.id;
+    }
+}
+
 TEST(DisplayEncoder, EveryInputRestartsTheWait)
 {
     Rig rig;
