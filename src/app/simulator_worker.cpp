@@ -60,7 +60,7 @@ void SimulatorWorker::not_connected_step()
 {
     if (open_due()) {
         state_.last_open = context_.clock.now();
-        if (io_.link.open() == SimStatus::Ok) {
+        if (open_and_register()) {
             on_connected();
             return;
         }
@@ -73,9 +73,24 @@ bool SimulatorWorker::open_due() const
     return !state_.last_open || context_.clock.now() - *state_.last_open >= kOpenRetry;
 }
 
+// A registration the library refused leaves the connection without a
+// variable, event or area until the simulator restarts; such a connection is
+// let go, and the next attempt opens and registers again.
+bool SimulatorWorker::open_and_register()
+{
+    if (io_.link.open() != SimStatus::Ok) {
+        return false;
+    }
+    register_all(io_.link);
+    if (io_.link.registration_refused()) {
+        io_.link.close();
+        return false;
+    }
+    return true;
+}
+
 void SimulatorWorker::on_connected()
 {
-    register_all(io_.link);
     context_.flags.MSFSON = 1;
     if (state_.old_MSFSON != 1) {
         context_.flags.old_aircraft = kForceSetUp;

@@ -64,6 +64,7 @@ private:
     void serve_requests();
     void not_connected_step();
     bool open_due() const;
+    bool open_and_register();
     void on_connected();
     void serve_without_simulator();
     void main_pass();

@@ -82,6 +82,7 @@ SimStatus SimLink::open()
         return SimStatus::NotRunning;
     }
     hSimconnect = handle;
+    registration_refused_ = false;
     ++opens_;
     return SimStatus::Ok;
 }
@@ -117,6 +118,12 @@ std::uint64_t SimLink::opens() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return opens_;
+}
+
+bool SimLink::registration_refused() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return registration_refused_;
 }
 
 bool SimLink::connected() const
@@ -177,66 +184,74 @@ void SimLink::transmit(std::uint32_t event, std::int32_t data)
          sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
 }
 
+// A write carries a value the panel set once (a knob turned to it); nothing
+// sends it again, so a write the library refused is tried once more.
 void SimLink::set_float(std::uint32_t definition, float value)
 {
-    call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
-         static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
+                 static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value))) {
+            return;
+        }
+    }
 }
 
 void SimLink::subscribe_to_system_event(DWORD event_id, const char* system_event_name)
 {
-    call(api_.SubscribeToSystemEvent, event_id, system_event_name);
+    register_call(api_.SubscribeToSystemEvent, event_id, system_event_name);
 }
 
 void SimLink::add_to_data_definition(DWORD define_id, const char* datum_name, const char* units_name,
                                      sc::SIMCONNECT_DATATYPE datum_type, float epsilon, DWORD datum_id)
 {
-    call(api_.AddToDataDefinition, define_id, datum_name, units_name, datum_type, epsilon, datum_id);
+    register_call(api_.AddToDataDefinition, define_id, datum_name, units_name, datum_type, epsilon, datum_id);
 }
 
 void SimLink::request_data_on_sim_object(DWORD request_id, DWORD define_id, DWORD object_id,
                                          sc::SIMCONNECT_PERIOD period, DWORD flags, DWORD origin, DWORD interval,
                                          DWORD limit)
 {
-    call(api_.RequestDataOnSimObject, request_id, define_id, object_id, period, flags, origin, interval, limit);
+    register_call(api_.RequestDataOnSimObject, request_id, define_id, object_id, period, flags, origin, interval,
+                  limit);
 }
 
 void SimLink::set_notification_group_priority(DWORD group_id, DWORD priority)
 {
-    call(api_.SetNotificationGroupPriority, group_id, priority);
+    register_call(api_.SetNotificationGroupPriority, group_id, priority);
 }
 
 void SimLink::map_client_data_name_to_id(const char* client_data_name, DWORD client_data_id)
 {
-    call(api_.MapClientDataNameToID, client_data_name, client_data_id);
+    register_call(api_.MapClientDataNameToID, client_data_name, client_data_id);
 }
 
 void SimLink::add_to_client_data_definition(DWORD define_id, DWORD offset, DWORD size_or_type, float epsilon,
                                             DWORD datum_id)
 {
-    call(api_.AddToClientDataDefinition, define_id, offset, size_or_type, epsilon, datum_id);
+    register_call(api_.AddToClientDataDefinition, define_id, offset, size_or_type, epsilon, datum_id);
 }
 
 void SimLink::create_client_data(DWORD client_data_id, DWORD size, DWORD flags)
 {
-    call(api_.CreateClientData, client_data_id, size, flags);
+    register_call(api_.CreateClientData, client_data_id, size, flags);
 }
 
 void SimLink::request_client_data(DWORD client_data_id, DWORD request_id, DWORD define_id,
                                   sc::SIMCONNECT_CLIENT_DATA_PERIOD period, DWORD flags, DWORD origin, DWORD interval,
                                   DWORD limit)
 {
-    call(api_.RequestClientData, client_data_id, request_id, define_id, period, flags, origin, interval, limit);
+    register_call(api_.RequestClientData, client_data_id, request_id, define_id, period, flags, origin, interval,
+                  limit);
 }
 
 void SimLink::map_client_event_to_sim_event(DWORD event_id, const char* event_name)
 {
-    call(api_.MapClientEventToSimEvent, event_id, event_name);
+    register_call(api_.MapClientEventToSimEvent, event_id, event_name);
 }
 
 void SimLink::add_client_event_to_notification_group(DWORD group_id, DWORD event_id, sc::BOOL maskable)
 {
-    call(api_.AddClientEventToNotificationGroup, group_id, event_id, maskable);
+    register_call(api_.AddClientEventToNotificationGroup, group_id, event_id, maskable);
 }
 
 }  // namespace skarveld

@@ -46,6 +46,10 @@ public:
     // the dispatch call returns.
     void close();
     bool connected() const;
+    // A registration call on this connection was refused, or made without
+    // one: the library could not reach the simulator, and the connection
+    // lacks a variable, event or area it was given.
+    bool registration_refused() const;
 
     // Raised by the library whenever messages are waiting (a library that
     // never raises it is possible: the waiter then keeps polling).
@@ -71,7 +75,8 @@ public:
     void transmit(std::uint32_t event, std::int32_t data) override;
     void set_float(std::uint32_t definition, float value) override;
 
-    // SimRegistrar, on the open connection; ignored without one.
+    // SimRegistrar, on the open connection. A call the library refuses is
+    // remembered until the next open (registration_refused).
     void subscribe_to_system_event(DWORD event_id, const char* system_event_name) override;
     void add_to_data_definition(DWORD define_id, const char* datum_name, const char* units_name,
                                 simconnect::SIMCONNECT_DATATYPE datum_type, float epsilon, DWORD datum_id) override;
@@ -93,13 +98,21 @@ private:
     bool bind_library();
     void close_locked();
     SimStatus dispatch_failed();
-    // One call on the open connection, result ignored.
+    // One call on the open connection; false when there is none or the
+    // library refused the call.
     template <class Fn, class... Args>
-    void call(Fn fn, Args... args)
+    bool call(Fn fn, Args... args)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (hSimconnect != nullptr) {
-            fn(hSimconnect, args...);
+        return hSimconnect != nullptr && fn(hSimconnect, args...) == simconnect::kResultOk;
+    }
+    // One registration call, its refusal remembered.
+    template <class Fn, class... Args>
+    void register_call(Fn fn, Args... args)
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!call(fn, args...)) {
+            registration_refused_ = true;
         }
     }
 
@@ -113,6 +126,7 @@ private:
     simconnect::HANDLE hSimconnect = nullptr;
     bool in_dispatch_ = false;
     bool close_pending_ = false;
+    bool registration_refused_ = false;
     int failures_ = 0;     // failed dispatch calls in a row, counted up to kBrokenAfterFailures
     Millis first_failure_{};  // when the first of them failed
     WakeSignal messages_;

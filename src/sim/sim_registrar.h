@@ -5,8 +5,10 @@ namespace skarveld {
 
 // The registration calls of the SimConnect API, less the connection handle.
 // The simulator link implements them on its open connection; tests record
-// them. Their results are not acted upon: a name the simulator does not know
-// leaves its identifier without data, and the rest of the registration goes on.
+// them. A name the simulator does not know is not refused here (the
+// simulator answers it later and leaves its identifier without data); a
+// call the library refuses could not reach the simulator, and the link
+// remembers it.
 class SimRegistrar {
 public:
     using DWORD = simconnect::DWORD;

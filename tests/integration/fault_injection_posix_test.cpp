@@ -123,10 +123,13 @@ TEST_P(SimCallFaults, EveryFailingCallIsRecoveredFrom)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulator, SimCallFaults, ::testing::ValuesIn(kSimCallFaults),
-                         [](const ::testing::TestParamInfo<SimCallFault>& call) {
-                             return std::string(call.param.function.substr(std::string_view("SimConnect_").size()));
-                         });
+std::string call_name(const ::testing::TestParamInfo<SimCallFault>& call)
+{
+    return std::string(call.param.function.substr(std::string_view("SimConnect_").size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulator, SimCallFaults, ::testing::ValuesIn(kSimCallFaults), call_name);
+INSTANTIATE_TEST_SUITE_P(Registration, SimCallFaults, ::testing::ValuesIn(kRegistrationCallFaults), call_name);
 
 }  // namespace
 }  // namespace skarveld

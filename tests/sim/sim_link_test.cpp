@@ -11,6 +11,7 @@
 #include "sim/registration.h"
 #include "sim/sim_link.h"
 #include "support/fake_clock.h"
+#include "support/faulty_sim_api.h"
 
 namespace skarveld {
 namespace {
@@ -338,6 +339,42 @@ TEST_F(SimLinkTest, SetFloatWritesOneFourByteValue)
     EXPECT_EQ(write.count, 0u);
     EXPECT_EQ(write.size, 4u);
     EXPECT_EQ(write.value, 12000.0f);
+}
+
+// A value written once is not sent again, so a refused write is made once more.
+TEST_F(SimLinkTest, ARefusedWriteIsMadeOnceMore)
+{
+    constexpr test::SimCallFault kRefusedWrite =
+        test::sim_call_fault<&SimConnectApi::SetDataOnSimObject>("SimConnect_SetDataOnSimObject");
+    SimConnectApi api = fake_api();
+    kRefusedWrite.install(api, 1);
+    ASSERT_TRUE(link.attach(api));
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+
+    link.set_float(57, 12000.0f);
+
+    EXPECT_TRUE(kRefusedWrite.fired());
+    ASSERT_EQ(sim.writes.size(), 1u);
+    EXPECT_EQ(sim.writes[0].value, 12000.0f);
+}
+
+// A registration call the library refused is remembered until the next
+// open, which the simulator worker then makes.
+TEST_F(SimLinkTest, ARefusedRegistrationCallIsRememberedUntilTheNextOpen)
+{
+    for (const test::SimCallFault& fault : test::kRegistrationCallFaults) {
+        SimConnectApi api = fake_api();
+        fault.install(api, 1);
+        ASSERT_TRUE(link.attach(api));
+        ASSERT_EQ(link.open(), SimStatus::Ok);
+        register_all(link);
+        EXPECT_TRUE(fault.fired()) << fault.function;
+        EXPECT_TRUE(link.registration_refused()) << fault.function;
+
+        ASSERT_EQ(link.open(), SimStatus::Ok);
+        register_all(link);
+        EXPECT_FALSE(link.registration_refused()) << fault.function;
+    }
 }
 
 TEST_F(SimLinkTest, NothingReachesTheLibraryWithoutAConnection)

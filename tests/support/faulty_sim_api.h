@@ -56,21 +56,26 @@ constexpr SimCallFault sim_call_fault(std::string_view function)
     return {function, &F::install, &F::fired};
 }
 
-// The functions the program calls on a connection whose failure it
-// recovers from. Still to do: a failed variable write loses its value, and a
-// failed AddToDataDefinition, RequestDataOnSimObject or
-// MapClientEventToSimEvent leaves the connection without that datum or event
-// until the simulator restarts.
+// The functions the program calls on a connection, each recovered from:
+// the connection's own calls, and the registration, which a refused call
+// makes start again on a new connection.
 inline constexpr SimCallFault kSimCallFaults[] = {
     sim_call_fault<&SimConnectApi::Open>("SimConnect_Open"),
     sim_call_fault<&SimConnectApi::CallDispatch>("SimConnect_CallDispatch"),
     sim_call_fault<&SimConnectApi::TransmitClientEvent>("SimConnect_TransmitClientEvent"),
+    sim_call_fault<&SimConnectApi::SetDataOnSimObject>("SimConnect_SetDataOnSimObject"),
+};
+
+inline constexpr SimCallFault kRegistrationCallFaults[] = {
     sim_call_fault<&SimConnectApi::SubscribeToSystemEvent>("SimConnect_SubscribeToSystemEvent"),
+    sim_call_fault<&SimConnectApi::AddToDataDefinition>("SimConnect_AddToDataDefinition"),
+    sim_call_fault<&SimConnectApi::RequestDataOnSimObject>("SimConnect_RequestDataOnSimObject"),
     sim_call_fault<&SimConnectApi::SetNotificationGroupPriority>("SimConnect_SetNotificationGroupPriority"),
     sim_call_fault<&SimConnectApi::MapClientDataNameToID>("SimConnect_MapClientDataNameToID"),
     sim_call_fault<&SimConnectApi::AddToClientDataDefinition>("SimConnect_AddToClientDataDefinition"),
     sim_call_fault<&SimConnectApi::CreateClientData>("SimConnect_CreateClientData"),
     sim_call_fault<&SimConnectApi::RequestClientData>("SimConnect_RequestClientData"),
+    sim_call_fault<&SimConnectApi::MapClientEventToSimEvent>("SimConnect_MapClientEventToSimEvent"),
     sim_call_fault<&SimConnectApi::AddClientEventToNotificationGroup>("SimConnect_AddClientEventToNotificationGroup"),
 };
 
