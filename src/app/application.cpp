@@ -17,9 +17,9 @@ namespace {
 
 // Unanswered presence checks that make the hardware worker search again.
 constexpr int kRediscoverNow = 2;
-// How long the close button waits for the workers to stop: a panel discovery
-// takes up to two seconds per existing COM port.
-constexpr Millis kWorkerStopGrace{3000};
+// How long a close waits for the workers at work. They notice the stop
+// within a tenth of a second; this only bounds one that overran it.
+constexpr Millis kWorkerStopGrace{1500};
 
 // Controls whose handler runs on a click, besides the settings buttons.
 struct ClickRow {
@@ -104,11 +104,12 @@ Application::Application(ApplicationSetup setup)
       link_(setup_.simconnect_library),
       pace_(setup_.clock, {port_, link_, flags_}),
       sim_({port_, link_, link_, options_, flags_, pace_}),
+      worker_desktop_(setup_.desktop, roster_),
       sim_io_{link_,
               port_,
               log_,
               setup_.poster,
-              setup_.desktop,
+              worker_desktop_,
               setup_state_.install.WASM_folder,
               [this] { delete_installed_module(); },
               [this](WindowModel& window) { refill_start_page(window); }},
@@ -121,6 +122,7 @@ Application::Application(ApplicationSetup setup)
 
 Application::~Application()
 {
+    shutdown_.request_stop();
     sim_stop_ = true;
     flags_.simulator_wake.raise();
 }
@@ -154,16 +156,11 @@ void Application::changetoscreentwo()
 
 void Application::startMSFSworker()
 {
-    {
-        std::lock_guard lock(finished_mutex_);
-        ++running_workers_;
-    }
+    roster_.started();
     MSFSworker = std::jthread([this] {
         name_this_thread("sim worker");
         sim_worker_.OnDoWork(sim_stop_);
-        std::lock_guard lock(finished_mutex_);
-        --running_workers_;
-        finished_.notify_all();
+        roster_.finished();
     });
     flags_.MSFSstartloop = 1;
 }
@@ -172,7 +169,7 @@ void Application::startSERIALTESTING()
 {
     // The first discovery runs here, on the window thread: the window waits.
     options_.EFIS_connected = 0;
-    const DiscoveryResult found = setup_.search_panel(port_, discovery_, setup_.clock);
+    const DiscoveryResult found = setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token());
     flags_.connectedPort = found.port;
     options_.EFIS_connected = found.efis;
     if (found.port != 0) {
@@ -189,22 +186,18 @@ void Application::startSERIALTESTING()
         port_,
         log_,
         setup_.poster,
-        setup_.desktop,
+        worker_desktop_,
         setup_.clock,
-        [this] { return setup_.search_panel(port_, discovery_, setup_.clock); },
+        [this] { return setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token()); },
         read_download_pages(files_),
         [this] { setup_.host.request_close(); },
     });
-    {
-        std::lock_guard lock(finished_mutex_);
-        ++running_workers_;
-    }
-    SERIALSTATUS = std::jthread([this](std::stop_token stop) {
+    roster_.started();
+    // The worker stops with the program's close, not by its own thread's token.
+    SERIALSTATUS = std::jthread([this] {
         name_this_thread("hardware check");
-        hw_worker_->OnDoWork1(stop);
-        std::lock_guard lock(finished_mutex_);
-        --running_workers_;
-        finished_.notify_all();
+        hw_worker_->OnDoWork1(shutdown_.get_token());
+        roster_.finished();
     });
     flags_.SERIALstartloop = 1;
 }
@@ -220,10 +213,21 @@ void Application::press(Control control, Point point)
 
 void Application::release(Control control)
 {
+    // The focus goes to the version label, which shows none.
+    window_.focused.reset();
     if (control == Control::movedialog) {
         dialog_UP();
     } else if (const PressRow* row = press_row(control)) {
         (this->*row->up)();
+    }
+}
+
+void Application::cancel_press(Control control)
+{
+    if (control == Control::movedialog) {
+        dialog_UP();
+    } else if (press_row(control) != nullptr) {
+        window_.set_picture(control, Picture::None);
     }
 }
 
@@ -241,12 +245,54 @@ void Application::click(Control control)
         }
     }
     SettingsContext settings = settings_context();
-    select_setting(settings, control);
+    click_setting(settings, control);
 }
 
 void Application::Path_TextChanged(std::string text)
 {
     window_.set_text(Control::Path, std::move(text));
+}
+
+void Application::key(Key key)
+{
+    switch (key) {
+    case Key::Tab:
+    case Key::ShiftTab:
+        window_.focused = next_focus(window_, window_.focused, key == Key::ShiftTab);
+        return;
+    case Key::Escape:
+        window_.hide(Control::foldernotfound);
+        return;
+    case Key::Space:
+    case Key::Enter:
+        if (window_.focused && takes_focus(window_, *window_.focused)) {
+            activate(*window_.focused, key);
+        }
+        return;
+    }
+}
+
+void Application::focus(Control control)
+{
+    window_.focused = control;
+}
+
+// A key press on a control acts as a mouse click on it. In the path box only
+// Enter acts: it starts the installation, where a line break means nothing.
+void Application::activate(Control control, Key key)
+{
+    if (control == Control::Path) {
+        if (key == Key::Enter) {
+            Install_Click();
+        }
+        return;
+    }
+    if (const PressRow* row = press_row(control)) {
+        (this->*row->down)();
+        (this->*row->up)();
+        return;
+    }
+    click(control);
 }
 
 void Application::Close_Clicked()
@@ -257,12 +303,48 @@ void Application::Close_Clicked()
 void Application::Close_Release()
 {
     window_.set_picture(Control::Close_button, Picture::None);
-    // The workers go first, so that no display update or re-discovery
-    // follows the panel's shutdown sequence.
+    close_window();
+}
+
+void Application::close_window()
+{
+    // A close reached while the installation waits on the system (its copy
+    // may run the window's messages): the module is placed whole first.
+    if (installing_) {
+        close_after_install_ = true;
+        return;
+    }
+    shut_down();
+    setup_.host.request_close();
+}
+
+// The workers go first, so that no display update or re-discovery follows
+// the panel's shutdown sequence.
+void Application::shut_down()
+{
+    if (shut_down_) {
+        return;
+    }
+    shut_down_ = true;
+    setup_.host.hide();
     stop_workers(kWorkerStopGrace);
+    shut_panel_down();
+}
+
+// The panel last found is blanked even when a search the close cut short had
+// let go of its port.
+void Application::shut_panel_down()
+{
+    const int last = flags_.connectedPort;
+    if (!port_.is_open() && last >= kFirstComPort && last <= kLastComPort) {
+        const PortHandle reopened = OpenPort(last);
+        if (!reopened.is_none()) {
+            SetPortBoudRate(reopened, kPanelBaudRate);
+            port_.replace(reopened);
+        }
+    }
     sendWindowCloseSequence(port_);
     port_.closeSerial();
-    setup_.host.request_close();
 }
 
 void Application::Minimize_Click()
@@ -316,13 +398,23 @@ void Application::dialog_UP()
 
 void Application::Install_Click()
 {
+    // A disabled button takes no clicks, nor a second one during its own run.
+    if (!window_.install_enabled || installing_ || shut_down_) {
+        return;
+    }
     SetupIo io = setup_io();
     InstallAdapter view(*this);
     const ModulePaths paths{files_.pathpath, files_.WASMpath};
+    installing_ = true;
     const InstallResult result =
         INSTALL_CLICK(window_.text_of(Control::Path), paths, setup_state_.install, io, view);
+    installing_ = false;
+    if (close_after_install_) {
+        close_window();
+        return;
+    }
     if (result.outcome == InstallOutcome::Failed) {
-        tell_user(result.message);
+        tell_user(result.message, PromptOwner::Window);
     }
 }
 
@@ -357,15 +449,14 @@ void Application::EFIS_tab_Click()
 
 bool Application::stop_workers(Millis grace)
 {
+    shutdown_.request_stop();
     sim_stop_ = true;
     flags_.simulator_wake.raise();
-    MSFSworker.request_stop();
-    SERIALSTATUS.request_stop();
-    std::unique_lock lock(finished_mutex_);
-    if (!finished_.wait_for(lock, grace, [this] { return running_workers_ == 0; })) {
+    const WorkerRoster::Settled settled = roster_.wait_settled(grace);
+    module_work_.close();
+    if (settled != WorkerRoster::Settled::AllFinished) {
         return false;
     }
-    lock.unlock();
     for (std::jthread* worker : {&MSFSworker, &SERIALSTATUS}) {
         if (worker->joinable()) {
             worker->join();
@@ -386,12 +477,19 @@ SettingsContext Application::settings_context()
 }
 
 // On the simulator worker, after the user chose to install the module again.
+// The removal runs whole or not at all: a close waits for it, and once the
+// close began it does not start, so the next start never finds a module
+// half removed.
 void Application::delete_installed_module()
 {
+    if (!module_work_.enter()) {
+        return;
+    }
     SetupIo io = setup_io();
     const SetupStatus status = delete_wrong_WASM(files_.pathpath, io);
+    module_work_.leave();
     if (!status.ok) {
-        tell_user(status.message);
+        tell_user(status.message, PromptOwner::None);
     }
 }
 
@@ -416,9 +514,10 @@ void Application::edition_click(bool Steam, bool WindowsStore)
     window_.windows_store_checked = page.WindowsStore;
 }
 
-void Application::tell_user(const std::string& text)
+void Application::tell_user(const std::string& text, PromptOwner owner)
 {
-    setup_.desktop.ask(Prompt{"Brindlecove Skarveld", text, PromptButtons::Ok, PromptIcon::Warning});
+    Desktop& desktop = owner == PromptOwner::Window ? setup_.desktop : worker_desktop_;
+    desktop.ask(Prompt{"Brindlecove Skarveld", text, PromptButtons::Ok, PromptIcon::Warning, owner});
 }
 
 }  // namespace skarveld

@@ -1,20 +1,22 @@
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
 #include "app/desktop.h"
 #include "app/file_locations.h"
 #include "app/hardware_worker.h"
+#include "app/keyboard.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "app/simulator_worker.h"
 #include "app/window_model.h"
+#include "app/work_gate.h"
 #include "app/work_pace.h"
+#include "app/worker_roster.h"
 #include "base/clock.h"
 #include "base/shared_flags.h"
 #include "hardware/discovery.h"
@@ -47,13 +49,18 @@ public:
     virtual std::optional<std::string> pick_folder(const std::optional<std::string>& start) = 0;
     // Shows the model now, during work that keeps the window thread busy.
     virtual void refresh() = 0;
+    // The window disappears at once; the program may still finish its work
+    // unseen before it ends.
+    virtual void hide() = 0;
     // From any thread: the window closes and the program ends.
     virtual void request_close() = 0;
 };
 
-// A panel discovery over the program's panel port: `discover_panel` in the
-// program; tests script the results instead of probing real COM ports.
-using PanelSearch = std::function<DiscoveryResult(PanelPort& port, Discovery& discovery, Clock& clock)>;
+// A panel discovery over the program's panel port, ended early by `stop`:
+// `discover_panel` in the program; tests script the results instead of
+// probing real COM ports.
+using PanelSearch =
+    std::function<DiscoveryResult(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)>;
 
 // What the application is built from besides its own state.
 struct ApplicationSetup {
@@ -98,11 +105,21 @@ public:
     // Mouse input routed by the view. `point` is relative to the control.
     void press(Control control, Point point);
     void release(Control control);
+    // The press ended without a release: the mouse was taken away (another
+    // window took it, Alt+Tab). A drag stops where it is; a held button lets
+    // go without acting.
+    void cancel_press(Control control);
     void move(Point point);
     // A press and release over the same control.
     void click(Control control);
     // The user edited the path box.
     void Path_TextChanged(std::string text);
+    // A key for the window: Tab and Shift+Tab move the focus, Space and
+    // Enter press the focused control (Enter in the path box installs), and
+    // Escape closes the page's prompt, the start page's "Folder not found.".
+    void key(Key key);
+    // The focus moved by other means: a click into the path box.
+    void focus(Control control);
 
     // Window handlers.
     void Close_Clicked();
@@ -121,9 +138,19 @@ public:
     void FCU_tab_Click();
     void EFIS_tab_Click();
 
-    // Asks both workers to stop and waits up to `grace` for them; false when
-    // one still runs (it is blocked in a message box or a discovery), and the
-    // caller then ends the process as the workers would end with it.
+    // Any close of the window, by its button, by the system or at the end of
+    // the session: the window hides at once, the workers stop, work on the
+    // module in progress finishes, the panel is blanked and released last,
+    // and the window closes. A close during the installation waits for it.
+    void close_window();
+    // Whether the user's session may end now: not while the installation
+    // copies the module, which a forced end would leave half copied.
+    bool may_end_session() const { return !installing_; }
+
+    // Asks both workers to stop and waits up to `grace` for those at work;
+    // work on the module in progress finishes, and none starts afterwards.
+    // False when a worker still runs (it waits on the user in a message box,
+    // or overran the grace): the caller ends the process, which ends it too.
     bool stop_workers(Millis grace);
 
     WindowModel& window() { return window_; }
@@ -142,12 +169,15 @@ private:
         Point offset;  // the mouse in the drag label when the drag began
     };
 
+    void activate(Control control, Key key);
     SetupIo setup_io();
     SettingsContext settings_context();
+    void shut_down();
+    void shut_panel_down();
     void delete_installed_module();
     void refill_start_page(WindowModel& window);
     void edition_click(bool Steam, bool WindowsStore);
-    void tell_user(const std::string& text);
+    void tell_user(const std::string& text, PromptOwner owner);
 
     ApplicationSetup setup_;
     FileLocations files_;
@@ -162,14 +192,18 @@ private:
     WindowModel window_;
     SetupState setup_state_;
     DragState drag_;
+    bool installing_ = false;
+    bool close_after_install_ = false;
+    bool shut_down_ = false;
+    WorkerRoster roster_;
+    WorkerDesktop worker_desktop_;
+    WorkGate module_work_;
     SimulatorWorkerIo sim_io_;
     SimulatorWorker sim_worker_;
     std::optional<HardwareWorker> hw_worker_;
 
     // Workers last: they stop and join before the state they use goes.
-    std::mutex finished_mutex_;
-    std::condition_variable finished_;
-    int running_workers_ = 0;
+    std::stop_source shutdown_;
     std::atomic<bool> sim_stop_{false};
     std::jthread MSFSworker;
     std::jthread SERIALSTATUS;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/file_open.h"
+
 namespace skarveld {
 namespace {
 
@@ -115,7 +117,7 @@ DownloadPages parse_download_pages(std::string_view text)
 DownloadPages read_download_pages(const FileLocations& files)
 {
     const std::string path = state_folder_file(files, kDownloadPagesFile);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_file(path, "rb");
     if (file == nullptr) {
         return {};
     }

@@ -3,16 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_open.h"
 #include "base/known_folders.h"
+#include "base/utf8_path.h"
 
 namespace skarveld {
 namespace {
-
-bool exists(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path), error);
-}
 
 std::string join(const std::string& folder, const char* name)
 {
@@ -29,8 +25,8 @@ FileLocations in_state_folder(const std::string& parent)
 bool roaming_is_installed(const std::string& roaming)
 {
     const FileLocations candidate = in_state_folder(roaming);
-    return exists(join(roaming, "Brindlecove")) && exists(candidate.logpath) && exists(candidate.pathpath) &&
-           exists(candidate.expedpath);
+    return entry_exists(join(roaming, "Brindlecove")) && entry_exists(candidate.logpath) &&
+           entry_exists(candidate.pathpath) && entry_exists(candidate.expedpath);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ FileLocations choose_file_locations(const std::string& start_directory,
 std::string start_directory()
 {
     std::error_code error;
-    return std::filesystem::current_path(error).generic_string();
+    return utf8_path(std::filesystem::current_path(error));
 }
 
 }  // namespace skarveld

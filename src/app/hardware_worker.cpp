@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/stoppable_clock.h"
 #include "hardware/panel_commands.h"
 
 namespace skarveld {
@@ -30,10 +31,11 @@ bool is_incompatible(int port)
 
 }  // namespace
 
-DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock)
+DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)
 {
     port.closeSerial();
-    const int found = initSerial(port, discovery, clock);
+    StoppableClock waits(clock, stop);
+    const int found = initSerial(port, discovery, waits, stop);
     return {found, return_efis(discovery)};
 }
 
@@ -47,23 +49,24 @@ HardwareWorker::HardwareWorker(HardwareWorkerLinks links) : links_(std::move(lin
 
 void HardwareWorker::OnDoWork1(std::stop_token stop)
 {
+    stop_ = std::move(stop);
     links_.flags.SERIALtrend_on = 1;
     state_.period = kPeriodSearching;
-    while (!stop.stop_requested()) {
+    while (!stop_.stop_requested()) {
         if (pass() == WorkerStep::End) {
             if (links_.close_window) {
                 links_.close_window();
             }
             return;
         }
-        pause(stop);
+        pause();
     }
 }
 
-void HardwareWorker::pause(const std::stop_token& stop)
+void HardwareWorker::pause()
 {
     // The period is slept in its own units so that a stop never waits long.
-    for (int unit = 0; unit < state_.period && !stop.stop_requested(); ++unit) {
+    for (int unit = 0; unit < state_.period && !stop_.stop_requested(); ++unit) {
         links_.clock.sleep_for(kPeriodUnit);
     }
 }
@@ -142,6 +145,11 @@ void HardwareWorker::rediscover(Search search)
 {
     links_.options.EFIS_connected = 0;
     const DiscoveryResult found = links_.rediscover();
+    if (stop_.stop_requested()) {
+        // The program is closing: the search was cut short, and the panel
+        // last found is the one its close blanks.
+        return;
+    }
     links_.flags.connectedPort = found.port;
     links_.options.EFIS_connected = found.efis;
     switch (found.port) {

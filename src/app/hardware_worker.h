@@ -34,8 +34,9 @@ struct DiscoveryResult {
 };
 using PanelRediscovery = std::function<DiscoveryResult()>;
 
-// Closes the panel port and searches every COM port for the panel again.
-DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock);
+// Closes the panel port and searches every COM port for the panel again. A
+// `stop` request ends the search within a moment, with nothing found.
+DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop);
 
 // Shows the panel's build date in `firmwareversion`; a window change, posted.
 void builddateupdate(WindowModel& window, const std::string& text);
@@ -75,7 +76,7 @@ public:
 
     // The worker's body: passes and pauses until `stop` is requested or the
     // user accepted the firmware update (then `close_window`). A stop is
-    // noticed within 100 ms of pausing.
+    // noticed within 100 ms of pausing; a search it ends changes nothing.
     void OnDoWork1(std::stop_token stop);
 
     // One pass without its pause; End once the user accepted the firmware update.
@@ -86,7 +87,7 @@ public:
 private:
     enum class Search { AfterLoss, Periodic };
 
-    void pause(const std::stop_token& stop);
+    void pause();
     WorkerStep handle_build_date();
     void panel_answering();
     void panel_lost();
@@ -99,6 +100,7 @@ private:
 
     HardwareWorkerLinks links_;
     HardwareWorkerState state_;
+    std::stop_token stop_;
 };
 
 }  // namespace skarveld

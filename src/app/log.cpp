@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/file_open.h"
+
 namespace skarveld {
 
 void Log::start()
@@ -21,7 +23,7 @@ void Log::write(const char* mode, std::string_view text)
         return;
     }
     std::lock_guard lock(mutex_);
-    std::FILE* file = std::fopen(path_.c_str(), mode);
+    std::FILE* file = open_file(path_, mode);
     if (file == nullptr) {
         return;
     }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/file_open.h"
+
 namespace skarveld {
 namespace {
 
@@ -49,7 +51,7 @@ int leading_number(std::string_view text, bool complete)
 
 int read_option_file(const std::string& path, int highest)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_file(path, "rb");
     if (file == nullptr) {
         return 0;
     }
@@ -65,7 +67,7 @@ void write_option_file(const std::string& path, int value)
     if (value < 0 || value > 9) {
         return;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = open_file(path, "wb");
     if (file == nullptr) {
         return;
     }

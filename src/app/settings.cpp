@@ -86,6 +86,14 @@ bool select_setting(SettingsContext& context, Control control)
     return false;
 }
 
+bool click_setting(SettingsContext& context, Control control)
+{
+    if (context.window.picture_of(control) == Picture::Red) {
+        return true;
+    }
+    return select_setting(context, control);
+}
+
 void DEF_CheckedChanged(SettingsContext& context) { select_setting(context, Control::Default); }
 void FD_CheckedChanged(SettingsContext& context) { select_setting(context, Control::FD); }
 void LS_CheckedChanged(SettingsContext& context) { select_setting(context, Control::LS); }

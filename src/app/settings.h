@@ -56,6 +56,11 @@ void efis_fo_CheckedChanged(SettingsContext& context);
 // route every click through one call; false when `control` is no setting.
 bool select_setting(SettingsContext& context, Control control);
 
+// A click on a settings button: its handler runs unless the button is the
+// one selected already, as a checked radio button raises no change. False
+// when `control` is no setting.
+bool click_setting(SettingsContext& context, Control control);
+
 void FCU_tab_Click(SettingsContext& context);
 void EFIS_tab_Click(SettingsContext& context);
 

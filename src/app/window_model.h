@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace skarveld {
@@ -35,6 +36,9 @@ struct WindowModel {
     bool steam_checked = false;
     bool windows_store_checked = false;
     int install_progress = 0;  // 0 to 100
+    // The control the keyboard acts on, drawn with a focus ring; none after
+    // a mouse click, as the focus then rests on the version label.
+    std::optional<Control> focused;
 
     bool is_visible(Control c) const { return visible[static_cast<std::size_t>(c)]; }
     Picture picture_of(Control c) const { return picture[static_cast<std::size_t>(c)]; }

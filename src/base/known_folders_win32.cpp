@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "base/known_folders.h"
+#include "base/wide_text.h"
 
 namespace skarveld {
 namespace {
@@ -10,23 +11,13 @@ namespace {
 std::optional<std::string> known_folder(REFKNOWNFOLDERID id)
 {
     PWSTR wide = nullptr;
-    if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &wide))) {
-        CoTaskMemFree(wide);
-        return std::nullopt;
-    }
-    // Paths are narrow text; a unit beyond 8 bits has no narrow form, and
-    // keeping only its low byte could name some other folder.
-    std::string narrow;
-    bool representable = true;
-    for (const wchar_t* unit = wide; *unit != L'\0'; ++unit) {
-        representable = representable && *unit <= 0xFF;
-        narrow.push_back(static_cast<char>(*unit & 0xFF));
+    const HRESULT result = SHGetKnownFolderPath(id, 0, nullptr, &wide);
+    std::optional<std::string> folder;
+    if (SUCCEEDED(result) && wide != nullptr && wide[0] != L'\0') {
+        folder = utf8_of(wide);
     }
     CoTaskMemFree(wide);
-    if (!representable) {
-        return std::nullopt;
-    }
-    return narrow;
+    return folder;
 }
 
 }  // namespace

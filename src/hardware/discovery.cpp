@@ -55,14 +55,21 @@ Answer read_answer(std::string_view text)
 }
 
 // Sends the presence request to an open port and reads what came back within
-// the wait; true when the panel answered, with the EFIS report taken in.
-bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock)
+// the wait; true when the panel answered, with the EFIS report taken in. A
+// stop during a wait ends the probe unanswered.
+bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock, const std::stop_token& stop)
 {
     clock.sleep_for(kProbeWait);
+    if (stop.stop_requested()) {
+        return false;
+    }
     SetPortBoudRate(handle, kPanelBaudRate);
     ProbeSink sink(handle);
     sendCheckHardware(sink);
     clock.sleep_for(kProbeWait);
+    if (stop.stop_requested()) {
+        return false;
+    }
     char text[kChunkSize + 1];
     const int count = ReadAvailable(handle, text, kChunkSize);
     if (count == 0) {
@@ -85,21 +92,24 @@ bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock)
 
 }  // namespace
 
-int initSerial(PanelPort& port, Discovery& discovery, Clock& clock)
+int initSerial(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)
 {
     Marks marks;
-    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+    for (int number = kFirstComPort; number <= kLastComPort && !stop.stop_requested(); ++number) {
         const PortHandle handle = OpenPort(number);
         if (handle.is_none()) {
             continue;
         }
-        if (probe(handle, discovery, marks, clock)) {
+        if (probe(handle, discovery, marks, clock, stop)) {
             port.replace(handle);
             return number;
         }
         ClosePort(handle);
     }
     port.replace(kNoPort);
+    if (stop.stop_requested()) {
+        return kNothingFound;
+    }
     if (marks.newer_firmware) {
         return kNewerFirmwareFound;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <stop_token>
+
 #include "base/clock.h"
 #include "hardware/panel_port.h"
 
@@ -22,7 +24,10 @@ inline constexpr int kPanelBaudRate = 9600;
 // the first port where the panel answers, which then becomes the panel port;
 // else 600, 700 or 0, and the panel port is none. Each existing port costs
 // two waits of one second on `clock`. The caller closes the panel port first.
-int initSerial(PanelPort& port, Discovery& discovery, Clock& clock);
+// A `stop` request ends the scan between ports and between the steps of a
+// probe, with 0 and no port: the program is closing and nothing more may be
+// written to any device.
+int initSerial(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop = {});
 
 int return_efis(const Discovery& discovery);
 

@@ -5,7 +5,6 @@
 #include "base/known_folders.h"
 #include "setup/folder_ops.h"
 #include "setup/path_text.h"
-#include "setup/system_paths.h"
 #include "setup/user_cfg.h"
 
 namespace skarveld {
@@ -50,19 +49,11 @@ const Edition& edition(bool appdata_type)
     return kEditions[appdata_type ? 1 : 0];
 }
 
-std::optional<std::string> as_text(const std::optional<std::string>& narrow)
-{
-    if (!narrow) {
-        return std::nullopt;
-    }
-    return known_folder_text(*narrow);
-}
-
 }  // namespace
 
 KnownFolders system_known_folders()
 {
-    return {as_text(roaming_folder()), as_text(local_folder())};
+    return {roaming_folder(), local_folder()};
 }
 
 void obtain_known_folders(DiscoveryState& state, const KnownFolders& folders)

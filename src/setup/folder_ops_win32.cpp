@@ -4,9 +4,9 @@
 #include <cwchar>
 #include <vector>
 
+#include "base/wide_text.h"
 #include "setup/folder_ops.h"
 #include "setup/path_text.h"
-#include "setup/wide_path.h"
 
 namespace skarveld {
 namespace {

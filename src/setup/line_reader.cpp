@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "setup/system_paths.h"
+#include "base/file_open.h"
 
 namespace skarveld {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "setup/line_reader.h"
-#include "setup/system_paths.h"
+#include "base/file_open.h"
 
 namespace skarveld {
 

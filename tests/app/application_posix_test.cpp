@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/application.h"
 #include "app/application_rig.h"
@@ -19,6 +22,27 @@ using test::wait_until;
 
 constexpr const char* kShutdown = "g,p,u,l,r,e,t,c,<,";
 
+// The program against the simulator double flying without the module,
+// installed from the start page; the test unsets SIMDOUBLE_SCENARIO at its end.
+Application& install_without_module(AppRig& rig)
+{
+    const auto scenario = rig.dir.write("module_missing.txt", "module absent\nat 1s restart\n");
+    setenv("SIMDOUBLE_SCENARIO", scenario.c_str(), 1);
+    Application& app = rig.build(SIMDOUBLE_LIBRARY_PATH);
+    app.start();
+    app.Path_TextChanged(rig.community());
+    app.click(Control::Install);
+    return app;
+}
+
+// The panel's pseudo-terminal as COM3.
+struct PanelOnCom3 {
+    bool ok() { return ports.ok() && panel.ok() && ports.link(3, panel.path()); }
+
+    test::PortFolder ports;
+    test::Pty panel;
+};
+
 bool ends_with(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -28,10 +52,8 @@ bool ends_with(const std::string& text, const std::string& end)
 // before the panel's shutdown sequence, so nothing follows the release.
 TEST(ApplicationOnPosix, CloseStopsTheWorkersThenShutsThePanelDown)
 {
-    test::PortFolder ports;
-    test::Pty panel;
-    ASSERT_TRUE(ports.ok() && panel.ok());
-    ASSERT_TRUE(ports.link(3, panel.path()));
+    PanelOnCom3 com3;
+    ASSERT_TRUE(com3.ok());
     AppRig rig;
     rig.found = {3, 0};
     Application& app = rig.build();
@@ -45,11 +67,78 @@ TEST(ApplicationOnPosix, CloseStopsTheWorkersThenShutsThePanelDown)
     app.press(Control::Close_button, {});
     app.release(Control::Close_button);
 
-    const std::string received = panel.read_from_port(1 << 16, std::chrono::milliseconds(600));
+    const std::string received = com3.panel.read_from_port(1 << 16, std::chrono::milliseconds(600));
     EXPECT_TRUE(ends_with(received, kShutdown)) << received;
     EXPECT_FALSE(app.port().is_open());
     EXPECT_TRUE(rig.host.close_requested);
     EXPECT_TRUE(app.stop_workers(std::chrono::milliseconds(0))) << "the workers were already stopped";
+}
+
+// The panel on COM3 found by the first discovery, and a later search that
+// runs until the close stops it, as a search over silent ports would.
+TEST(ApplicationOnPosix, CloseDuringASearchStopsItAndStillShutsThePanelDown)
+{
+    PanelOnCom3 com3;
+    ASSERT_TRUE(com3.ok());
+    AppRig rig;
+    std::atomic<bool> searching{false};
+    rig.search_override = [&searching](PanelPort& port, Discovery&, Clock&, const std::stop_token& stop) {
+        if (!port.is_open()) {
+            port.replace(OpenPort(3));
+            return DiscoveryResult{3, 0};
+        }
+        port.closeSerial();
+        searching = true;
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return DiscoveryResult{};
+    };
+    Application& app = rig.build();
+    app.start();
+    // Unanswered checks that make the hardware worker search at its first pass.
+    app.flags().hardwarecheckfail = 2;
+    app.Path_TextChanged(rig.community());
+    app.click(Control::Install);
+    ASSERT_TRUE(wait_until([&searching] { return searching.load(); }));
+
+    app.press(Control::Close_button, {});
+    app.release(Control::Close_button);
+
+    EXPECT_TRUE(rig.host.hidden);
+    EXPECT_TRUE(rig.host.close_requested);
+    EXPECT_TRUE(app.stop_workers(std::chrono::milliseconds(0))) << "the search and both workers ended";
+    EXPECT_EQ(app.flags().connectedPort, 3) << "the cut search left the panel found before";
+    const std::string received = com3.panel.read_from_port(1 << 16, std::chrono::milliseconds(600));
+    EXPECT_TRUE(ends_with(received, kShutdown)) << received;
+    EXPECT_FALSE(app.port().is_open());
+}
+
+// The module prompt open on the simulator worker when the window closes: the
+// close does not wait for the user, and an answer given afterwards removes
+// nothing, since the process ends with it.
+TEST(ApplicationOnPosix, CloseWithAWorkerPromptOpenLeavesTheModuleWhole)
+{
+    AppRig rig;
+    rig.desktop.hold();
+    rig.desktop.answers.push_back(PromptAnswer::Yes);
+    Application& app = install_without_module(rig);
+    const auto module = std::filesystem::path(rig.community()) / test::kModuleFolder;
+    ASSERT_TRUE(wait_until([&rig] { return rig.desktop.open_prompts() == 1; }, std::chrono::milliseconds(15000)));
+
+    app.press(Control::Close_button, {});
+    app.release(Control::Close_button);
+    EXPECT_TRUE(rig.host.hidden);
+    EXPECT_TRUE(rig.host.close_requested);
+    EXPECT_FALSE(app.stop_workers(std::chrono::milliseconds(0))) << "the simulator worker waits on the user";
+
+    rig.desktop.let_answer();
+    ASSERT_TRUE(wait_until([&app] {
+        return read_file(app.files().logpath).find("\nRE-INSTALL WASM FOLDER") != std::string::npos;
+    })) << "the answer reached the worker";
+    EXPECT_TRUE(app.stop_workers(std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(std::filesystem::exists(module / "layout.json"));
+    unsetenv("SIMDOUBLE_SCENARIO");
 }
 
 // The simulator double without the module, where a flight starts once the
@@ -60,14 +149,9 @@ TEST(ApplicationOnPosix, CloseStopsTheWorkersThenShutsThePanelDown)
 TEST(ApplicationOnPosix, ModulePromptYesReturnsToTheStartPageForANewInstall)
 {
     AppRig rig;
-    const auto scenario = rig.dir.write("module_missing.txt", "module absent\nat 1s restart\n");
-    setenv("SIMDOUBLE_SCENARIO", scenario.c_str(), 1);
     rig.found = {0, 0};
     rig.desktop.answers.push_back(PromptAnswer::Yes);
-    Application& app = rig.build(SIMDOUBLE_LIBRARY_PATH);
-    app.start();
-    app.Path_TextChanged(rig.community());
-    app.click(Control::Install);
+    Application& app = install_without_module(rig);
     const auto module = std::filesystem::path(rig.community()) / test::kModuleFolder;
     ASSERT_TRUE(std::filesystem::exists(module));
 
@@ -75,6 +159,7 @@ TEST(ApplicationOnPosix, ModulePromptYesReturnsToTheStartPageForANewInstall)
         << "log: " << read_file(app.files().logpath);
     ASSERT_EQ(rig.desktop.asked.size(), 1u);
     EXPECT_EQ(rig.desktop.asked[0].caption, "Brindlecove WASM plugin not detected");
+    EXPECT_EQ(rig.desktop.asked[0].owner, PromptOwner::None) << "a worker's prompt leaves the window free";
     EXPECT_FALSE(std::filesystem::exists(module));
     EXPECT_NE(read_file(app.files().logpath).find("\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED."),
               std::string::npos);

@@ -32,6 +32,7 @@ public:
         return picked;
     }
     void refresh() override { ++refreshes; }
+    void hide() override { hidden = true; }
     void request_close() override { close_requested = true; }
 
     Point origin{200, 300};
@@ -41,6 +42,7 @@ public:
     int pickers = 0;
     std::optional<std::string> picked;
     std::optional<std::string> picker_start;
+    bool hidden = false;
     std::atomic<bool> close_requested{false};
 };
 
@@ -84,11 +86,16 @@ struct AppRig {
             simconnect_library = (dir.path() / "no-SimConnect-here").string();
         }
         KnownFolders known{(dir.path() / "roaming").string(), (dir.path() / "local").string()};
-        PanelSearch search = [this](PanelPort&, Discovery&, Clock&) {
+        PanelSearch search = [this](PanelPort& port, Discovery& discovery, Clock& clock,
+                                    const std::stop_token& stop) {
             ++searches;
+            if (search_override) {
+                return search_override(port, discovery, clock, stop);
+            }
             return found;
         };
-        app = std::make_unique<Application>(ApplicationSetup{host, poster, desktop, real_clock(), real_folder_ops(),
+        FolderOps& ops = folders != nullptr ? *folders : real_folder_ops();
+        app = std::make_unique<Application>(ApplicationSetup{host, poster, desktop, real_clock(), ops,
                                                              start(), std::nullopt, known, simconnect_library,
                                                              search, {}});
         return *app;
@@ -106,6 +113,10 @@ struct AppRig {
     QueuedPoster poster;
     ScriptedDesktop desktop;
     DiscoveryResult found;
+    // Answers the searches in place of `found` once set.
+    PanelSearch search_override;
+    // The folder operations in place of the real ones, when set.
+    FolderOps* folders = nullptr;
     std::atomic<int> searches{0};
     std::unique_ptr<Application> app;
 };

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/application_rig.h"
 #include "app/start_page_switch.h"
+#include "app/window_changes.h"
 #include "app/window_pages.h"
 #include "setup/start_page_texts.h"
 
@@ -176,15 +177,33 @@ TEST(Application, CloseAsksTheFrontEndToCloseOnlyOnRelease)
     app.press(Control::Close_button, {});
     EXPECT_EQ(app.window().picture_of(Control::Close_button), Picture::close_photo);
     EXPECT_FALSE(rig.host.close_requested);
+    EXPECT_FALSE(rig.host.hidden);
     app.release(Control::Close_button);
     EXPECT_EQ(app.window().picture_of(Control::Close_button), Picture::None);
+    EXPECT_TRUE(rig.host.hidden) << "the window goes at once";
     EXPECT_TRUE(rig.host.close_requested);
+}
+
+// The mouse taken away from a held button (Alt+Tab, another window took the
+// capture): it lets go without acting.
+TEST(Application, HeldButtonWhoseMouseIsTakenAwayDoesNotAct)
+{
+    for (const Control button : {Control::Close_button, Control::Minimize_button}) {
+        AppRig rig;
+        Application& app = rig.build();
+        app.press(button, {});
+        app.cancel_press(button);
+        EXPECT_EQ(app.window().picture_of(button), Picture::None) << control_name(button);
+        EXPECT_FALSE(rig.host.close_requested) << control_name(button);
+        EXPECT_FALSE(rig.host.hidden) << control_name(button);
+        EXPECT_EQ(rig.host.minimized, 0) << control_name(button);
+    }
 }
 
 // A drag by the label: where the mouse is pressed and moved (in the label,
 // which moves with the window) and where the window ends up.
 struct DragStep {
-    enum Kind { Press, Move, Release, PressElsewhere } kind;
+    enum Kind { Press, Move, Release, PressElsewhere, CaptureLost } kind;
     Point point;
 };
 
@@ -210,6 +229,12 @@ const DragCase kDragCases[] = {
      {200, 300}, 0},
     {"a-press-elsewhere-drags-nothing", {{DragStep::PressElsewhere, {100, 10}}, {DragStep::Move, {130, 25}}},
      {200, 300}, 0},
+    // Alt+Tab mid-drag: the window stays where the drag had taken it.
+    {"capture-loss-ends-the-drag",
+     {{DragStep::Press, {100, 10}}, {DragStep::Move, {130, 25}}, {DragStep::CaptureLost, {}},
+      {DragStep::Move, {160, 40}}},
+     {230, 315},
+     1},
 };
 
 TEST(Application, DraggingTheLabelMovesTheWindowByTheMouseMovement)
@@ -231,11 +256,96 @@ TEST(Application, DraggingTheLabelMovesTheWindowByTheMouseMovement)
             case DragStep::PressElsewhere:
                 app.press(Control::Minimize_button, step.point);
                 break;
+            case DragStep::CaptureLost:
+                app.cancel_press(Control::movedialog);
+                break;
             }
         }
         EXPECT_EQ(rig.host.origin, c.origin) << c.id << " at " << rig.host.origin.x << "," << rig.host.origin.y;
         EXPECT_EQ(rig.host.moves, c.moves) << c.id;
     }
+}
+
+TEST(Application, DisabledInstallButtonIgnoresClicks)
+{
+    AppRig rig;
+    Application& app = rig.build();
+    app.start();
+    app.Path_TextChanged(rig.community());
+    app.window().install_enabled = false;
+    app.click(Control::Install);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(rig.community()) / test::kModuleFolder));
+    EXPECT_EQ(app.window().background, Background::Blankpage);
+    EXPECT_EQ(rig.searches, 0);
+}
+
+// The failure box answers the user's own click: it belongs to the window,
+// which waits for it, so no second click reaches Install meanwhile.
+TEST(Application, InstallFailureIsToldInABoxOfTheWindow)
+{
+    AppRig rig;
+    std::filesystem::remove_all(std::filesystem::path(rig.state_folder()) / test::kModuleFolder);
+    Application& app = rig.build();
+    app.start();
+    app.Path_TextChanged(rig.community());
+    app.click(Control::Install);
+    ASSERT_EQ(rig.desktop.asked.size(), 1u);
+    EXPECT_EQ(rig.desktop.asked[0].owner, PromptOwner::Window);
+    EXPECT_TRUE(app.window().install_enabled);
+    EXPECT_EQ(app.window().background, Background::Blankpage);
+}
+
+// The real folders, with the window's close clicked while the module is
+// being copied, as when the copy runs the window's messages.
+class CloseDuringCopy final : public FolderOps {
+public:
+    bool is_directory(const std::string& folder) const override { return real().is_directory(folder); }
+    bool has_entry(const std::string& folder, std::string_view name) const override
+    {
+        return real().has_entry(folder, name);
+    }
+    bool remove_entry(const std::string& folder, std::string_view name) override
+    {
+        return real().remove_entry(folder, name);
+    }
+    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    {
+        app->press(Control::Close_button, {});
+        app->release(Control::Close_button);
+        closed_during_copy = host->close_requested || host->hidden;
+        session_could_end_during_copy = app->may_end_session();
+        return real().copy_folder_into(source, destination_folder);
+    }
+
+    Application* app = nullptr;
+    const test::FakeHost* host = nullptr;
+    bool closed_during_copy = false;
+    bool session_could_end_during_copy = true;
+
+private:
+    static FolderOps& real() { return real_folder_ops(); }
+};
+
+TEST(Application, CloseDuringTheInstallationWaitsForItsEnd)
+{
+    AppRig rig;
+    CloseDuringCopy folders;
+    rig.folders = &folders;
+    Application& app = rig.build();
+    folders.app = &app;
+    folders.host = &rig.host;
+    app.start();
+    app.Path_TextChanged(rig.community());
+    app.click(Control::Install);
+
+    EXPECT_FALSE(folders.closed_during_copy);
+    EXPECT_FALSE(folders.session_could_end_during_copy) << "the system is asked to wait for the copy";
+    EXPECT_TRUE(app.may_end_session());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(rig.community()) / test::kModuleFolder / "layout.json"));
+    EXPECT_EQ(read_file(app.files().pathpath), rig.community()) << "the installation ran to its end";
+    EXPECT_TRUE(rig.host.hidden);
+    EXPECT_TRUE(rig.host.close_requested);
+    EXPECT_TRUE(app.stop_workers(std::chrono::milliseconds(0))) << "the close stopped the workers it started";
 }
 
 TEST(Application, FolderPickerReplacesThePathOnlyWhenAFolderWasChosen)

@@ -1,5 +1,7 @@
 #pragma once
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,16 @@ public:
 
 // Answers message boxes from a script and keeps what was asked and opened.
 // With the script used up, a Yes/No box is answered No and an OK box OK.
+// While held, a box stays open until the test lets the user answer.
 class ScriptedDesktop final : public Desktop {
 public:
     PromptAnswer ask(const Prompt& prompt) override
     {
+        std::unique_lock lock(mutex_);
         asked.push_back(prompt);
+        ++open_;
+        answered_.wait(lock, [this] { return !held_; });
+        --open_;
         if (answers.empty()) {
             return prompt.buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Ok;
         }
@@ -37,9 +44,32 @@ public:
     }
     void open_web_page(const std::string& address) override { opened.push_back(address); }
 
+    void hold()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void let_answer()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        answered_.notify_all();
+    }
+    int open_prompts()
+    {
+        std::lock_guard lock(mutex_);
+        return open_;
+    }
+
     std::deque<PromptAnswer> answers;
     std::vector<Prompt> asked;
     std::vector<std::string> opened;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    bool held_ = false;
+    int open_ = 0;
 };
 
 // Panel discoveries from a script; nothing found once the script is used up.

@@ -60,13 +60,13 @@ TEST(HardwareWorkerWithVirtualPanel, FindsTheUnpluggedPanelAgainOnItsPort)
     test::ScriptedDesktop desktop;
     test::PanelPacedClock clock({&com3.panel});
     HardwareWorker worker({flags, options, port, log, window, desktop, clock,
-                           [&] { return discover_panel(port, discovery, clock); }, DownloadPages{}, {}});
+                           [&] { return discover_panel(port, discovery, clock, {}); }, DownloadPages{}, {}});
     flags.SERIALstartloop = 1;
     flags.MSFSstartloop = 1;
     flags.MSFSON = 1;
 
     // The window's first discovery, then a check the panel answers.
-    const DiscoveryResult first = discover_panel(port, discovery, clock);
+    const DiscoveryResult first = discover_panel(port, discovery, clock, {});
     ASSERT_EQ(first.port, 3);
     flags.connectedPort = first.port;
     options.EFIS_connected = first.efis;

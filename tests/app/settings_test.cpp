@@ -136,6 +136,30 @@ TEST(Settings, SelectByControlReachesTheSameHandlersAndRefusesOtherControls)
     EXPECT_FALSE(std::filesystem::exists(rig.files.expedpath));
 }
 
+// A click on the button already selected raises no change: its option, its
+// file and the requests it would make stay as they are.
+TEST(Settings, ClickOnTheSelectedButtonDoesNothing)
+{
+    for (const ButtonCase& c : kButtonCases) {
+        SettingsRig rig;
+        rig.flags.MSFSON = 1;
+        ASSERT_TRUE(click_setting(rig.context, c.control)) << c.id;
+        ASSERT_EQ(read_file(rig.files.*c.file), std::to_string(c.value)) << c.id;
+        rig.options.s_changed = 0;
+        rig.options.efis_both_requested = 0;
+        std::filesystem::remove(rig.files.*c.file);
+
+        EXPECT_TRUE(click_setting(rig.context, c.control)) << c.id;
+
+        EXPECT_FALSE(std::filesystem::exists(rig.files.*c.file)) << c.id << ": the file was written again";
+        EXPECT_EQ(rig.options.s_changed, 0) << c.id;
+        EXPECT_EQ(rig.options.efis_both_requested, 0) << c.id;
+        EXPECT_EQ(rig.picture(c.control), Picture::Red) << c.id;
+    }
+    SettingsRig rig;
+    EXPECT_FALSE(click_setting(rig.context, Control::Reset));
+}
+
 TEST(Settings, FileThatCannotBeWrittenStillSetsTheOption)
 {
     TempDir dir;

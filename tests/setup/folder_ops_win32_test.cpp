@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/wide_text.h"
 #include "setup/folder_ops.h"
 #include "setup/saved_folder.h"
 #include "setup/system_paths.h"
-#include "setup/wide_path.h"
 #include "setup_harness.h"
 
 namespace skarveld {
@@ -35,13 +35,6 @@ TEST(Win32Paths, AbsoluteMeansADriveOrAShare)
     for (const Case& c : cases) {
         EXPECT_EQ(is_absolute_path(c.path), c.absolute) << c.path;
     }
-}
-
-TEST(Win32Paths, KnownFoldersBecomeUtf8)
-{
-    // The base layer narrows "José" to one byte per unit.
-    EXPECT_EQ(known_folder_text("C:\\Users\\Jos\xE9"), "C:\\Users\\Jos\xC3\xA9");
-    EXPECT_EQ(known_folder_text("C:\\Users\\Pilot"), "C:\\Users\\Pilot");
 }
 
 // A user name outside ASCII: the module installs under it all the same.

@@ -5,29 +5,20 @@
 # Community folder found; a click on Install puts the module there, the
 # window switches to its operating page, lights its lamps and bridges the
 # default aircraft both ways; a second instance is refused with -1; the drag
-# label moves the window exactly with the mouse; the close button shuts the
-# panel down. Screenshots of both pages land in build/artifacts/. Runs in a
+# label moves the window exactly with the mouse; the keyboard moves a visible
+# focus and presses the focused control; the close button shuts the panel
+# down. Every look at the screen waits, with a bound, for what it expects.
+# Screenshots of both pages land in build/artifacts/. Runs in a
 # private mount namespace with every /dev/ttyS* masked (the program scans
 # COM1..COM256) and a Wine prefix of its own. Prints PASS/FAIL lines.
 # SKARVELD_NATIVE_BUILD and SKARVELD_WINDOWS_BUILD choose other build trees.
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/panel_mapping.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/screen.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/program_run.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window_run.sh"
 
-ARTIFACTS=$SKARVELD_ROOT/build/artifacts
-PANEL_PORT=4
-
-require_builds window
-if [[ -z ${SKARVELD_MASKED_NAMESPACE:-} ]]; then
-    ensure_display_tools
-    ensure_packages xdotool=xdotool /usr/bin/convert=imagemagick
-fi
-enter_masked_namespace window "${BASH_SOURCE[0]}" "$@"
-use_private_prefix wineprefix-window
+enter_window_test window "${BASH_SOURCE[0]}" "$@"
 
 work=$(mktemp -d)
+build_window_poke || echo "FAIL window-poke-built"
 edition=
 cleanup() {
     stop_program_run
@@ -44,18 +35,15 @@ mkdir -p "$edition"
 printf 'Version 1\r\nInstalledPackagesPath "%s"\r\n' "$(windows_path "$work/packages")" >"$edition/UserCfg.opt"
 
 # The panel with its EFIS, taking typed inputs from descriptor 7.
-open_panel_input
-start_panel "$PANEL_PORT" --efis attached || { echo "FAIL window-panel-mapped"; exit 1; }
-start_screen || { echo "FAIL window-screen"; exit 1; }
-
-launch
-app_pid=$!
+launch_with_panel window
 check window-opens window_appears '^MSFS$' 90
+# The window placed and painted before its origin is taken: the Install
+# button left of its caption, whose glyphs depend on the fonts.
+check window-start-page-drawn wait_for 20 window_settled '^MSFS$' 465 269 green
 read -r X Y _ _ < <(window_origin '^MSFS$')
 
 # Client positions of the controls the test uses (the window's layout).
 at() { echo $((X + $1)) $((Y + $2)); }
-# The Install button left of its caption, whose glyphs depend on the fonts.
 install_button=$(at 465 269)
 hardware_lamp=$(at 59 95)
 module_lamp=$(at 59 135)
@@ -66,7 +54,12 @@ ls_button=$(at 365 200)
 reset_button=$(at 92 263)
 
 take_screenshot "$ARTIFACTS/window-start-page.png" "$X" "$Y"
-check window-start-page-drawn wait_for 10 pixel_is green $install_button
+check window-icon-in-the-executable test "$(window_poke icons MSFS)" = 1
+check window-icon-on-the-window window_has_icon '^MSFS$'
+# What screen readers are given for the painted controls.
+check window-start-page-named names_listed 'Steam edition, checked|Button|shown' \
+    'Browse for the Community folder|Button|shown' 'Install|Button|shown' 'Close|Button|shown' \
+    'Reset|Button|hidden'
 check window-start-page-log test "$(head -c 60 "$state/Brindlecove_log.txt")" = "------Brindlecove MSFS Skarveld version 2.2.5 loaded------"
 
 click $install_button
@@ -102,6 +95,18 @@ take_screenshot "$ARTIFACTS/window-efis-tab.png" "$X" "$Y"
 click $fcu_tab
 click $ls_button
 check window-setting-saved wait_for 10 file_is "$state/expedstatus.txt" 2
+check window-operating-page-named wait_for 5 names_listed 'LS, selected|Button|shown' \
+    'FCU settings, selected|Button|shown' 'Vellbox FCU lamp, lit|Static|shown' 'Steam edition, checked|Button|hidden'
+
+# The keyboard: Tab reaches Reset, the tabs, EXPED and FD in reading order,
+# with a ring around the focused one; Space presses it; Shift+Tab goes back.
+press_keys '^MSFS$' Tab Tab Tab Tab Tab
+check window-keyboard-focus-ring-shown wait_for 5 pixel_is cyan $(at 432 150)
+take_screenshot "$ARTIFACTS/window-keyboard-focus.png" "$X" "$Y"
+press_keys '^MSFS$' space
+check window-keyboard-space-presses wait_for 10 file_is "$state/expedstatus.txt" 1
+press_keys '^MSFS$' shift+Tab Return
+check window-keyboard-shift-tab-and-enter wait_for 10 file_is "$state/expedstatus.txt" 0
 
 # A second instance is refused with its message box, and exits with -1.
 launch
@@ -119,10 +124,9 @@ check window-first-instance-runs-on kill -0 "$app_pid"
 
 # A drag by the title moves the window by exactly the mouse movement.
 drag $(at 200 20) 40 30
-read -r X2 Y2 _ _ < <(window_origin '^MSFS$')
-check window-drag-moves-exactly test "$X2,$Y2" = "$((X + 40)),$((Y + 30))"
-X=$X2
-Y=$Y2
+check window-drag-moves-exactly wait_for 5 window_at '^MSFS$' $((X + 40)) $((Y + 30))
+X=$((X + 40))
+Y=$((Y + 30))
 
 click $(at 574 20)
 app_status=124

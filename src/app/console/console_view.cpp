@@ -120,6 +120,11 @@ void ConsoleView::refresh()
     print_changes();
 }
 
+void ConsoleView::hide()
+{
+    out_.write("[window] hidden\n");
+}
+
 void ConsoleView::request_close()
 {
     closing_ = true;

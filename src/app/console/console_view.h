@@ -40,6 +40,7 @@ public:
     void move_window(Point origin) override { origin_ = origin; }
     std::optional<std::string> pick_folder(const std::optional<std::string>& start) override;
     void refresh() override;
+    void hide() override;
     void request_close() override;
 
 private:

@@ -30,7 +30,7 @@ int main()
     view.attach(*app);
     app->start();
     view.run();
-    // A worker still in a panel discovery ends with the process.
+    // A worker still waiting on the user in a prompt ends with the process.
     if (!app->stop_workers(Millis{10000})) {
         std::_Exit(0);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "app/win32/gdi_primitives_win32.h"
 #include "app/win32/layout.h"
@@ -44,25 +43,25 @@ std::uint32_t streak_hash(int y, int segment)
     return h;
 }
 
-// Brushed metal: every pixel row a gradient step, broken into streaks of
-// slightly different brightness.
+// Brushed metal: every row a gradient step, broken into streaks of slightly
+// different brightness. Streaks are filled, not stroked, so that they scale
+// with the DC's transform.
 void brushed_metal(HDC dc, const RECT& area, COLORREF top, COLORREF bottom)
 {
     const int height = std::max(1, static_cast<int>(area.bottom - area.top));
-    HGDIOBJ old = SelectObject(dc, GetStockObject(DC_PEN));
+    HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
     for (int y = area.top; y < area.bottom; ++y) {
         const COLORREF base = mix(top, bottom, static_cast<double>(y - area.top) / height);
         int x = area.left;
         for (int segment = 0; x < area.right; ++segment) {
             const std::uint32_t h = streak_hash(y, segment);
             const int length = 30 + static_cast<int>(h % 170);
-            SetDCPenColor(dc, shade(base, static_cast<int>((h >> 9) % 7) - 3));
-            MoveToEx(dc, x, y, nullptr);
-            LineTo(dc, std::min(x + length, static_cast<int>(area.right)), y);
+            SetDCBrushColor(dc, shade(base, static_cast<int>((h >> 9) % 7) - 3));
+            const RECT streak{x, y, std::min(x + length, static_cast<int>(area.right)), y + 1};
+            FillRect(dc, &streak, brush);
             x += length;
         }
     }
-    SelectObject(dc, old);
 }
 
 void screw(HDC dc, int cx, int cy)
@@ -181,10 +180,11 @@ constexpr FaceColours kFaces[] = {
     {RGB(50, 54, 60), RGB(38, 41, 46), RGB(64, 69, 76), RGB(112, 118, 126)},
 };
 
-HFONT make_font(int points, int weight, const wchar_t* face)
+HFONT make_font(int points, int weight, UINT dpi)
 {
-    return CreateFontW(-MulDiv(points, 96, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+    return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       L"Segoe UI");
 }
 
 }  // namespace
@@ -192,18 +192,22 @@ HFONT make_font(int points, int weight, const wchar_t* face)
 Fonts create_fonts()
 {
     Fonts fonts;
-    fonts.title = make_font(11, FW_SEMIBOLD, L"Segoe UI");
-    fonts.text = make_font(9, FW_NORMAL, L"Segoe UI");
-    fonts.small = make_font(8, FW_NORMAL, L"Segoe UI");
-    fonts.button = make_font(9, FW_SEMIBOLD, L"Segoe UI");
-    fonts.caption = make_font(7, FW_BOLD, L"Segoe UI");
-    fonts.edit = make_font(9, FW_NORMAL, L"Segoe UI");
+    fonts.title = make_font(11, FW_SEMIBOLD, USER_DEFAULT_SCREEN_DPI);
+    fonts.text = make_font(9, FW_NORMAL, USER_DEFAULT_SCREEN_DPI);
+    fonts.small = make_font(8, FW_NORMAL, USER_DEFAULT_SCREEN_DPI);
+    fonts.button = make_font(9, FW_SEMIBOLD, USER_DEFAULT_SCREEN_DPI);
+    fonts.caption = make_font(7, FW_BOLD, USER_DEFAULT_SCREEN_DPI);
     return fonts;
+}
+
+HFONT create_edit_font(UINT dpi)
+{
+    return make_font(9, FW_NORMAL, dpi);
 }
 
 void destroy_fonts(Fonts& fonts)
 {
-    for (HFONT* font : {&fonts.title, &fonts.text, &fonts.small, &fonts.button, &fonts.caption, &fonts.edit}) {
+    for (HFONT* font : {&fonts.title, &fonts.text, &fonts.small, &fonts.button, &fonts.caption}) {
         if (*font != nullptr) {
             DeleteObject(*font);
             *font = nullptr;
@@ -349,41 +353,11 @@ void draw_label(HDC dc, const RECT& box, std::wstring_view words, LabelTone tone
     text(dc, box, words, font, kTones[static_cast<int>(tone)], kSingleLine);
 }
 
-HICON make_icon(int size)
+void draw_focus(HDC dc, const RECT& box)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP colour = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    if (colour == nullptr || dc == nullptr) {
-        DeleteObject(colour);
-        DeleteDC(dc);
-        return nullptr;
-    }
-    HGDIOBJ old = SelectObject(dc, colour);
-    const RECT whole{0, 0, size, size};
-    vertical_gradient(dc, whole, RGB(52, 58, 66), RGB(22, 25, 29));
-    const int margin = size / 5;
-    draw_lamp(dc, RECT{margin, size / 2 - size / 6, size - margin, size / 2 + size / 6}, Picture::Green);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    // An all-zero mask keeps every pixel of the colour picture; its rows
-    // are padded to whole 16-bit words.
-    const std::vector<BYTE> zeros(static_cast<std::size_t>((size + 15) / 16 * 2 * size), 0);
-    HBITMAP mask = CreateBitmap(size, size, 1, 1, zeros.data());
-    ICONINFO icon{TRUE, 0, 0, mask, colour};
-    HICON result = CreateIconIndirect(&icon);
-    DeleteObject(mask);
-    DeleteObject(colour);
-    return result;
+    // Cyan, the colour no control face uses, so the focus shows on every one.
+    rounded_fill(dc, inset(box, -3, -3), 8, kNoColour, kCyan);
+    rounded_fill(dc, inset(box, -2, -2), 7, kNoColour, kCyan);
 }
 
 }  // namespace skarveld::win32

@@ -7,17 +7,20 @@
 
 namespace skarveld::win32 {
 
-// The window's fonts, made once.
+// The painted controls' fonts, made once in layout units: the painting's
+// transform scales them to the window's DPI.
 struct Fonts {
     HFONT title = nullptr;    // the window's name on the header
     HFONT text = nullptr;     // labels
     HFONT small = nullptr;    // the version label
     HFONT button = nullptr;   // buttons and tabs
     HFONT caption = nullptr;  // panel captions, spaced capitals
-    HFONT edit = nullptr;     // the path box
 };
 Fonts create_fonts();
 void destroy_fonts(Fonts& fonts);
+
+// The path box's font, at the window's DPI: the edit control draws itself.
+HFONT create_edit_font(UINT dpi);
 
 // Colours the view shares with its child controls.
 inline constexpr COLORREF kTextColour = RGB(222, 228, 234);
@@ -54,7 +57,7 @@ void draw_title(HDC dc, const RECT& box, std::wstring_view text, const Fonts& fo
 enum class LabelTone { Normal, Amber, Red, Dim };
 void draw_label(HDC dc, const RECT& box, std::wstring_view text, LabelTone tone, HFONT font);
 
-// The program's icon at `size` pixels square.
-HICON make_icon(int size);
+// The keyboard's focus: a ring around the control's box.
+void draw_focus(HDC dc, const RECT& box);
 
 }  // namespace skarveld::win32

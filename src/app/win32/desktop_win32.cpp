@@ -4,7 +4,7 @@
 
 #include "app/download_pages.h"
 #include "app/win32/desktop_win32.h"
-#include "app/win32/wide_text_win32.h"
+#include "base/wide_text.h"
 
 namespace skarveld::win32 {
 
@@ -12,10 +12,12 @@ PromptAnswer Win32Desktop::ask(const Prompt& prompt)
 {
     UINT style = prompt.buttons == PromptButtons::YesNo ? MB_YESNO : MB_OK;
     style |= prompt.icon == PromptIcon::Error ? MB_ICONERROR : MB_ICONWARNING;
-    // No owner: a box from a worker must not disable the window, whose
-    // thread keeps running; it comes to the front instead.
-    style |= MB_SETFOREGROUND | MB_TOPMOST;
-    const int answer = MessageBoxW(nullptr, widen(prompt.text).c_str(), widen(prompt.caption).c_str(), style);
+    // A worker's box has no owner: it must not disable the window, whose
+    // thread keeps running. It asks for the front, but is not top-most (see
+    // PromptOwner).
+    HWND owner = prompt.owner == PromptOwner::Window ? window_ : nullptr;
+    style |= MB_SETFOREGROUND;
+    const int answer = MessageBoxW(owner, utf16_of(prompt.text).c_str(), utf16_of(prompt.caption).c_str(), style);
     if (prompt.buttons == PromptButtons::Ok) {
         return PromptAnswer::Ok;
     }
@@ -30,7 +32,7 @@ void Win32Desktop::open_web_page(const std::string& address)
     }
     // The shell may hand the address to extensions that need COM on this thread.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    ShellExecuteW(nullptr, L"open", widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", utf16_of(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     if (SUCCEEDED(com)) {
         CoUninitialize();
     }

@@ -2,7 +2,7 @@
 
 #include <shobjidl.h>
 
-#include "app/win32/wide_text_win32.h"
+#include "base/wide_text.h"
 
 namespace skarveld::win32 {
 namespace {
@@ -13,7 +13,7 @@ void start_in(IFileOpenDialog* dialog, const std::optional<std::string>& start)
         return;
     }
     IShellItem* folder = nullptr;
-    if (SUCCEEDED(SHCreateItemFromParsingName(widen(*start).c_str(), nullptr, IID_PPV_ARGS(&folder)))) {
+    if (SUCCEEDED(SHCreateItemFromParsingName(utf16_of(*start).c_str(), nullptr, IID_PPV_ARGS(&folder)))) {
         dialog->SetFolder(folder);
         folder->Release();
     }
@@ -28,7 +28,7 @@ std::optional<std::string> chosen_path(IFileOpenDialog* dialog)
     std::optional<std::string> path;
     PWSTR text = nullptr;
     if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &text))) {
-        path = narrow(text);
+        path = utf8_of(text);
         CoTaskMemFree(text);
     }
     item->Release();

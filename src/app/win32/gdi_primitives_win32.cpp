@@ -95,12 +95,15 @@ void horizontal_gradient(HDC dc, const RECT& box, COLORREF left, COLORREF right)
 
 void rounded_gradient(HDC dc, const RECT& box, int radius, COLORREF top, COLORREF bottom, COLORREF border)
 {
-    HRGN shape = CreateRoundRectRgn(box.left, box.top, box.right + 1, box.bottom + 1, radius * 2, radius * 2);
+    // The clip is made from a path, which follows the DC's transform where a
+    // region would stay in device pixels.
     SaveDC(dc);
-    ExtSelectClipRgn(dc, shape, RGN_AND);
+    BeginPath(dc);
+    RoundRect(dc, box.left, box.top, box.right + 1, box.bottom + 1, radius * 2, radius * 2);
+    EndPath(dc);
+    SelectClipPath(dc, RGN_AND);
     vertical_gradient(dc, box, top, bottom);
     RestoreDC(dc, -1);
-    DeleteObject(shape);
     if (border != kNoColour) {
         const ShapeTools tools(dc, kNoColour, border);
         RoundRect(dc, box.left, box.top, box.right, box.bottom, radius * 2, radius * 2);

@@ -11,9 +11,11 @@
 
 namespace {
 
-// How long the workers get to finish once the window is gone; one blocked
-// in a message box ends with the process instead.
-constexpr skarveld::Millis kWorkerGrace{3000};
+// How long the workers get to finish once the window is gone. The window's
+// close has given them their time already; this bounds a close the program
+// made itself (an accepted firmware update). One waiting on the user in a
+// message box ends with the process instead.
+constexpr skarveld::Millis kWorkerGrace{500};
 
 }  // namespace
 
@@ -34,7 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!window.create(instance)) {
         return 0;
     }
-    win32::Win32Desktop desktop;
+    win32::Win32Desktop desktop(window.handle());
     auto app = std::make_unique<Application>(system_setup(window, window.poster(), desktop, {}));
     window.attach(*app);
     app->start();

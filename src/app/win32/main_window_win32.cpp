@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "app/win32/folder_picker_win32.h"
+#include "app/win32/keys_win32.h"
 #include "app/win32/layout.h"
 #include "app/win32/painter_win32.h"
-#include "app/win32/wide_text_win32.h"
+#include "app/win32/resource_ids.h"
+#include "base/wide_text.h"
 
 namespace skarveld::win32 {
 namespace {
@@ -19,13 +21,23 @@ constexpr const wchar_t* kCaption = L"MSFS";
 constexpr int kWellPaddingX = 8;
 constexpr int kWellPaddingY = 6;
 
-RECT centred_on_work_area()
+// The window's place, `width` by `height` pixels, in the middle of the work
+// area of the monitor it is on.
+RECT centred_on_its_monitor(HWND hwnd, int width, int height)
 {
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - kClientWidth) / 2;
-    const int top = work.top + (work.bottom - work.top - kClientHeight) / 2;
-    return RECT{left, top, left + kClientWidth, top + kClientHeight};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int left = work.left + (work.right - work.left - width) / 2;
+    const int top = work.top + (work.bottom - work.top - height) / 2;
+    return RECT{left, top, left + width, top + height};
+}
+
+HICON load_icon(HINSTANCE instance, int size)
+{
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_SKARVELD), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 }  // namespace
@@ -36,6 +48,7 @@ MainWindow::~MainWindow()
         DestroyWindow(hwnd);
     }
     destroy_fonts(fonts_);
+    DeleteObject(edit_font_);
     DeleteObject(well_brush_);
     DestroyIcon(icon_);
     DestroyIcon(small_icon_);
@@ -43,10 +56,9 @@ MainWindow::~MainWindow()
 
 bool MainWindow::create(HINSTANCE instance)
 {
+    instance_ = instance;
     fonts_ = create_fonts();
     well_brush_ = CreateSolidBrush(kWellColour);
-    icon_ = make_icon(GetSystemMetrics(SM_CXICON));
-    small_icon_ = make_icon(GetSystemMetrics(SM_CXSMICON));
 
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof(window_class);
@@ -54,24 +66,60 @@ bool MainWindow::create(HINSTANCE instance)
     window_class.lpfnWndProc = window_procedure;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hIcon = icon_;
-    window_class.hIconSm = small_icon_;
+    window_class.hIcon = load_icon(instance, GetSystemMetrics(SM_CXICON));
+    window_class.hIconSm = load_icon(instance, GetSystemMetrics(SM_CXSMICON));
     window_class.lpszClassName = kClassName;
     if (RegisterClassExW(&window_class) == 0) {
         return false;
     }
-    const RECT place = centred_on_work_area();
-    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, kCaption, WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-                                place.left, place.top, kClientWidth, kClientHeight, nullptr, nullptr, instance, this);
+    // Made at 100 % on the primary screen, then sized for the DPI of the
+    // monitor the system placed it on, before it is shown.
+    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, kCaption,
+                                WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, kClientWidth,
+                                kClientHeight, nullptr, nullptr, instance, this);
     if (hwnd == nullptr) {
         return false;
     }
-    const Box well = layout_of(Control::Path)->box;
-    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, well.left + kWellPaddingX,
-                            well.top + kWellPaddingY, well.width - 2 * kWellPaddingX, well.height - 2 * kWellPaddingY,
-                            hwnd, nullptr, instance, nullptr);
-    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.edit), FALSE);
+    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 0, 0, hwnd, nullptr,
+                            instance, nullptr);
+    accessible_.create(hwnd, instance);
+    use_dpi(GetDpiForWindow(hwnd));
+    const RECT place = centred_on_its_monitor(hwnd, scale_.px(kClientWidth), scale_.px(kClientHeight));
+    SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return edit_ != nullptr;
+}
+
+void MainWindow::use_dpi(UINT dpi)
+{
+    scale_.dpi = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
+    HFONT old_font = edit_font_;
+    edit_font_ = create_edit_font(scale_.dpi);
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(edit_font_), FALSE);
+    DeleteObject(old_font);
+    const RECT well = scale_.rect(layout_of(Control::Path)->box);
+    const int pad_x = scale_.px(kWellPaddingX);
+    const int pad_y = scale_.px(kWellPaddingY);
+    SetWindowPos(edit_, nullptr, well.left + pad_x, well.top + pad_y, well.right - well.left - 2 * pad_x,
+                 well.bottom - well.top - 2 * pad_y, SWP_NOZORDER | SWP_NOACTIVATE);
+    load_icons(instance_);
+    if (app_ != nullptr) {
+        changed();
+    }
+}
+
+// The title bar's and the taskbar's icons, drawn for this DPI from the
+// sizes the icon file holds.
+void MainWindow::load_icons(HINSTANCE instance)
+{
+    HICON big = load_icon(instance, GetSystemMetricsForDpi(SM_CXICON, scale_.dpi));
+    HICON small = load_icon(instance, GetSystemMetricsForDpi(SM_CXSMICON, scale_.dpi));
+    SendMessageW(hwnd_.load(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(hwnd_.load(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    DestroyIcon(icon_);
+    DestroyIcon(small_icon_);
+    icon_ = big;
+    small_icon_ = small;
 }
 
 void MainWindow::attach(Application& app)
@@ -91,9 +139,27 @@ void MainWindow::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (take_key(msg)) {
+            continue;
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+bool MainWindow::take_key(const MSG& msg)
+{
+    HWND hwnd = hwnd_.load();
+    if (hwnd == nullptr || app_ == nullptr || (msg.hwnd != hwnd && IsChild(hwnd, msg.hwnd) == FALSE)) {
+        return false;
+    }
+    const std::optional<Key> key = window_key(msg, msg.hwnd == edit_);
+    if (!key) {
+        return false;
+    }
+    app_->key(*key);
+    changed();
+    return true;
 }
 
 void MainWindow::minimize()
@@ -122,6 +188,11 @@ void MainWindow::refresh()
 {
     changed();
     UpdateWindow(hwnd_.load());
+}
+
+void MainWindow::hide()
+{
+    ShowWindow(hwnd_.load(), SW_HIDE);
 }
 
 void MainWindow::request_close()
@@ -161,11 +232,25 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_LBUTTONUP:
         button_up(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
         return 0;
+    case WM_CAPTURECHANGED:
+        capture_lost();
+        return 0;
+    case WM_CANCELMODE:
+        capture_lost();
+        return DefWindowProcW(hwnd, msg, wparam, lparam);
     case WM_COMMAND:
-        if (HIWORD(wparam) == EN_CHANGE && reinterpret_cast<HWND>(lparam) == edit_) {
-            edit_changed();
+        if (reinterpret_cast<HWND>(lparam) == edit_) {
+            edit_command(HIWORD(wparam));
         }
         return 0;
+    case WM_DPICHANGED: {
+        // The window moves to the place the system suggests for the new DPI.
+        use_dpi(HIWORD(wparam));
+        const RECT* place = reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(hwnd, nullptr, place->left, place->top, place->right - place->left, place->bottom - place->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_CTLCOLOREDIT:
         SetTextColor(reinterpret_cast<HDC>(wparam), kTextColour);
         SetBkColor(reinterpret_cast<HDC>(wparam), kWellColour);
@@ -173,8 +258,21 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case kApplyChanges:
         apply_changes();
         return 0;
+    case WM_SETFOCUS:
+        // Back from another window: the focus returns to the control that had
+        // it, so typing reaches the path box again.
+        place_focus();
+        return 0;
     case WM_CLOSE:
         close();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return app_->may_end_session() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        // The session ends with the process: the panel is let go of first.
+        if (wparam != FALSE) {
+            app_->close_window();
+        }
         return 0;
     case WM_DESTROY:
         hwnd_ = nullptr;
@@ -185,16 +283,24 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     }
 }
 
-// Drawn whole into a memory bitmap first, so the window never flickers.
+// Drawn whole into a memory bitmap first, so the window never flickers; the
+// layout's units are scaled to the window's pixels as they are drawn.
 void MainWindow::paint()
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_.load(), &ps);
     HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, kClientWidth, kClientHeight);
+    const int width = scale_.px(kClientWidth);
+    const int height = scale_.px(kClientHeight);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     HGDIOBJ old = SelectObject(memory, bitmap);
+    SetGraphicsMode(memory, GM_ADVANCED);
+    const XFORM zoom = scale_.zoom();
+    SetWorldTransform(memory, &zoom);
     paint_window(memory, app_->window(), fonts_);
-    BitBlt(dc, 0, 0, kClientWidth, kClientHeight, memory, 0, 0, SRCCOPY);
+    // The copy is in pixels on both sides.
+    ModifyWorldTransform(memory, nullptr, MWT_IDENTITY);
+    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -203,12 +309,21 @@ void MainWindow::paint()
 
 std::optional<Control> MainWindow::control_at(int x, int y) const
 {
+    const int ux = scale_.units(x);
+    const int uy = scale_.units(y);
     for (const ControlLayout& entry : kLayout) {
-        if (takes_mouse(entry.look) && app_->window().is_visible(entry.control) && entry.box.contains(x, y)) {
+        if (takes_mouse(entry.look) && app_->window().is_visible(entry.control) && entry.box.contains(ux, uy)) {
             return entry.control;
         }
     }
     return std::nullopt;
+}
+
+// In pixels, as the window moves by pixels: a drag follows the mouse exactly.
+Point MainWindow::within(Control control, int x, int y) const
+{
+    const RECT box = scale_.rect(layout_of(control)->box);
+    return {x - box.left, y - box.top};
 }
 
 void MainWindow::button_down(int x, int y)
@@ -218,16 +333,14 @@ void MainWindow::button_down(int x, int y)
         return;
     }
     SetCapture(hwnd_.load());
-    const Box box = layout_of(*pressed_)->box;
-    app_->press(*pressed_, {x - box.left, y - box.top});
+    app_->press(*pressed_, within(*pressed_, x, y));
     changed();
 }
 
 void MainWindow::mouse_move(int x, int y)
 {
     if (pressed_ == Control::movedialog) {
-        const Box box = layout_of(Control::movedialog)->box;
-        app_->move({x - box.left, y - box.top});
+        app_->move(within(Control::movedialog, x, y));
     }
 }
 
@@ -241,12 +354,25 @@ void MainWindow::button_up(int x, int y)
     }
     const Control control = *pressed_;
     pressed_.reset();
+    // The release of the capture below must not count as its loss.
     ReleaseCapture();
-    SetFocus(hwnd_.load());
     app_->release(control);
-    if (app_->window().is_visible(control) && layout_of(control)->box.contains(x, y)) {
+    if (app_->window().is_visible(control) && control_at(x, y) == control) {
         app_->click(control);
     }
+    changed();
+}
+
+// Another window took the mouse mid-press (Alt+Tab, a box that came up):
+// the press ends there, without acting.
+void MainWindow::capture_lost()
+{
+    if (!pressed_) {
+        return;
+    }
+    const Control control = *pressed_;
+    pressed_.reset();
+    app_->cancel_press(control);
     changed();
 }
 
@@ -258,7 +384,7 @@ void MainWindow::close()
         DestroyWindow(hwnd_.load());
         return;
     }
-    app_->Close_Release();
+    app_->close_window();
 }
 
 void MainWindow::apply_changes()
@@ -268,12 +394,14 @@ void MainWindow::apply_changes()
     }
 }
 
-void MainWindow::edit_changed()
+void MainWindow::edit_command(WORD code)
 {
-    if (setting_edit_text_) {
-        return;
+    if (code == EN_CHANGE && !setting_edit_text_) {
+        app_->Path_TextChanged(utf8_of(edit_text()));
+    } else if (code == EN_SETFOCUS) {
+        app_->focus(Control::Path);
+        changed();
     }
-    app_->Path_TextChanged(narrow(edit_text()));
 }
 
 std::wstring MainWindow::edit_text() const
@@ -292,13 +420,30 @@ void MainWindow::changed()
     if ((IsWindowVisible(edit_) != FALSE) != shown) {
         ShowWindow(edit_, shown ? SW_SHOWNA : SW_HIDE);
     }
-    const std::wstring wanted = widen(model.text_of(Control::Path));
+    const std::wstring wanted = utf16_of(model.text_of(Control::Path));
     if (edit_text() != wanted) {
         setting_edit_text_ = true;
         SetWindowTextW(edit_, wanted.c_str());
         setting_edit_text_ = false;
     }
+    accessible_.update(model, scale_);
+    place_focus();
     InvalidateRect(hwnd_.load(), nullptr, FALSE);
+}
+
+// The system's focus goes where the model's is: the path box's edit control,
+// the focused control's child for screen readers, else the window.
+void MainWindow::place_focus()
+{
+    const WindowModel& model = app_->window();
+    HWND wanted = hwnd_.load();
+    if (model.focused && model.is_visible(*model.focused)) {
+        HWND child = *model.focused == Control::Path ? edit_ : accessible_.child_of(*model.focused);
+        wanted = child != nullptr ? child : wanted;
+    }
+    if (GetFocus() != wanted && GetActiveWindow() == hwnd_.load()) {
+        SetFocus(wanted);
+    }
 }
 
 }  // namespace skarveld::win32

@@ -1,7 +1,7 @@
 #include "app/win32/painter_win32.h"
 
 #include "app/win32/layout.h"
-#include "app/win32/wide_text_win32.h"
+#include "base/wide_text.h"
 
 namespace skarveld::win32 {
 namespace {
@@ -40,7 +40,7 @@ bool radio_checked(const WindowModel& model, Control radio)
 void paint_control(HDC dc, const WindowModel& model, const ControlLayout& entry, const Fonts& fonts)
 {
     const RECT box = rect_of(entry.box);
-    const std::wstring words = widen(model.text_of(entry.control));
+    const std::wstring words = utf16_of(model.text_of(entry.control));
     const Picture picture = model.picture_of(entry.control);
     switch (entry.look) {
     case Look::Title:
@@ -82,6 +82,9 @@ void paint_window(HDC dc, const WindowModel& model, const Fonts& fonts)
         if (model.is_visible(entry.control)) {
             paint_control(dc, model, entry, fonts);
         }
+    }
+    if (model.focused && model.is_visible(*model.focused)) {
+        draw_focus(dc, rect_of(layout_of(*model.focused)->box));
     }
 }
 

@@ -27,12 +27,13 @@ enter_masked_namespace() {
     done
 }
 
-# use_private_prefix NAME: a Wine prefix of the test's own under build/, made
-# once. Its port table must not reach other Wine tests, and its wineserver
-# must run inside the test's namespace.
+# use_private_prefix NAME: a Wine prefix of the test's own under build/ (or
+# under $SKARVELD_WINE_PREFIXES, so that two runs of the suite never share
+# one), made once. Its port table must not reach other Wine tests, and its
+# wineserver must run inside the test's namespace.
 use_private_prefix() {
     wine_env
-    export WINEPREFIX=$SKARVELD_ROOT/build/$1
+    export WINEPREFIX=${SKARVELD_WINE_PREFIXES:-$SKARVELD_ROOT/build}/$1
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
         mkdir -p "$WINEPREFIX"
         "$WINE" wineboot --init >/dev/null 2>&1
@@ -41,31 +42,62 @@ use_private_prefix() {
 }
 
 emu_pid=
+silent_pids=()
 stop_emulator() {
-    if [[ -n $emu_pid ]]; then
-        kill -TERM "$emu_pid" 2>/dev/null
-        wait "$emu_pid" 2>/dev/null
-        emu_pid=
-    fi
+    local pid
+    for pid in $emu_pid "${silent_pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    emu_pid=
+    silent_pids=()
 }
+
+# The devices mapped as COM ports, by number.
+declare -A port_devices=()
 
 # Wine's port table: COM<n> is the given device, every other number is
 # disabled with an empty string (no number at all for n = 0). Wine maps its
 # ports from this table when a session starts, so the session is let end.
 map_port() {
-    local number=$1 device=${2:-} reg=$work/ports.reg i
+    local number=$1 device=${2:-}
+    port_devices=()
+    ((number > 0)) && port_devices[$number]=$device
+    write_port_table
+}
+
+write_port_table() {
+    local reg=$work/ports.reg i
     {
         printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
         for ((i = 1; i <= 256; i++)); do
-            if ((i == number)); then
-                printf '"COM%d"="%s"\r\n' "$i" "$device"
-            else
-                printf '"COM%d"=""\r\n' "$i"
-            fi
+            printf '"COM%d"="%s"\r\n' "$i" "${port_devices[$i]:-}"
         done
     } >"$reg"
     "$WINE" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
     wineserver -w
+}
+
+# add_port NUMBER DEVICE: maps one more device, keeping the others.
+add_port() {
+    port_devices[$1]=$2
+    write_port_table
+    ln -sfn "$2" "$WINEPREFIX/dosdevices/com$1"
+}
+
+# start_silent_device NUMBER: a device on COM<number> that never answers,
+# as a modem or a foreign serial device does; what it receives lands in
+# $work/silent<number>-log.txt.
+start_silent_device() {
+    local number=$1 link=$work/silent$1 i
+    "$EMU" --link "$link" --log-file "$work/silent$number-log.txt" --firmware silent --show none \
+        </dev/null >"$work/silent$number.txt" 2>&1 &
+    silent_pids+=($!)
+    for ((i = 0; i < 50; i++)); do
+        [[ -L $link ]] && break
+        sleep 0.1
+    done
+    [[ -L $link ]] && add_port "$number" "$(readlink "$link")"
 }
 
 # Starts the virtual panel with the given options and maps its device as
@@ -83,8 +115,10 @@ start_panel() {
         sleep 0.1
     done
     device=$(readlink "$work/panel") || return 1
-    map_port "$number" "$device"
-    ln -sfn "$device" "$WINEPREFIX/dosdevices/com$number"
+    # The panel of an earlier start leaves the table; silent devices stay.
+    [[ -n ${panel_number:-} ]] && unset "port_devices[$panel_number]"
+    panel_number=$number
+    add_port "$number" "$device"
 }
 
 # Leaves no device of this run in the prefix's port table or links.

@@ -3,6 +3,9 @@
 # input, the launch and the cleanup. Sourced after scripts/lib.sh,
 # panel_mapping.sh and screen.sh, not run; the caller sets $work.
 
+# This folder, with the sources of the tests' own tools.
+SKARVELD_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 # require_builds NAME: sets $EMU, $EXE and $DLL (SKARVELD_NATIVE_BUILD and
 # SKARVELD_WINDOWS_BUILD choose other build trees); prints
 # "FAIL NAME-builds" and exits when one is missing.
@@ -22,16 +25,33 @@ require_builds() {
     done
 }
 
+# enter_window_test NAME SCRIPT [ARGUMENTS...]: the builds and the tools a
+# run of the window needs, then SCRIPT again inside a private mount
+# namespace with the Wine prefix wineprefix-NAME, where no window manager
+# runs.
+enter_window_test() {
+    local name=$1
+    require_builds "$name"
+    if [[ -z ${SKARVELD_MASKED_NAMESPACE:-} ]]; then
+        ensure_display_tools
+        ensure_packages xdotool=xdotool /usr/bin/convert=imagemagick
+    fi
+    enter_masked_namespace "$@"
+    use_private_prefix "wineprefix-$name"
+    no_window_manager
+}
+
 # The Unix path as Wine's Z: drive names it.
 windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 
-# The program in $work/bin with the double as its SimConnect.dll; its start
-# directory $start, whose state folder $state ships the module; an empty
-# Community folder $community.
+# prepare_start_directory [START [PACKAGES]]: the program in $work/bin with
+# the double as its SimConnect.dll; its start directory $start ($work/START,
+# "start" by default), whose state folder $state ships the module; an empty
+# Community folder $community in $work/PACKAGES ("packages").
 prepare_start_directory() {
-    start=$work/start
+    start=$work/${1:-start}
     state=$start/Brindlecove\ MSFS\ 2024
-    community=$work/packages/Community
+    community=$work/${2:-packages}/Community
     mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community"
     cp "$EXE" "$DLL" "$work/bin/"
     echo '{"content": []}' >"$state/Brindlecove_WASM_V2.0.3/layout.json"
@@ -51,10 +71,13 @@ launch() {
     (cd "$start" && exec "$WINE" "$work/bin/Skarveld.exe") >>"$work/wine.txt" 2>&1 &
 }
 
+# The virtual panel's options in the runs below.
+panel_options=(--efis attached)
+
 # launch_with_module NAME SCENARIO [RELEASE]: Skarveld.exe from its start
 # directory with the module already in the saved Community folder, the
 # double flying SCENARIO and recording to $work/record.txt, and the panel
-# with its EFIS on COM$PANEL_PORT taking typed inputs; sets $app_pid. With
+# ($panel_options) on COM$PANEL_PORT taking typed inputs; sets $app_pid. With
 # RELEASE the Community folder also holds the FlyByWire A32NX's build
 # information with that release line. Prints "FAIL NAME-panel-mapped" or
 # "FAIL NAME-screen" and exits when the panel or the screen cannot start.
@@ -72,11 +95,52 @@ launch_with_module() {
     export SIMDOUBLE_SCENARIO SIMDOUBLE_RECORD
     SIMDOUBLE_SCENARIO=$(windows_path "$scenario")
     SIMDOUBLE_RECORD=$(windows_path "$work/record.txt")
+    launch_with_panel "$name"
+}
+
+# launch_with_panel NAME: the panel ($panel_options) on COM$PANEL_PORT taking
+# typed inputs, the screen, and Skarveld.exe from its start directory; sets
+# $app_pid. Prints "FAIL NAME-panel-mapped" or "FAIL NAME-screen" and exits
+# when the panel or the screen cannot start.
+launch_with_panel() {
     open_panel_input
-    start_panel "$PANEL_PORT" --efis attached || { echo "FAIL $name-panel-mapped"; exit 1; }
-    start_screen || { echo "FAIL $name-screen"; exit 1; }
+    start_panel "$PANEL_PORT" "${panel_options[@]}" || { echo "FAIL $1-panel-mapped"; exit 1; }
+    start_screen || { echo "FAIL $1-screen"; exit 1; }
     launch
     app_pid=$!
+}
+
+# The program's process ended, and it was the last of its Wine session.
+program_ended() { process_ended "$app_pid"; }
+
+# The panel's last nine commands are the program's shutdown sequence.
+panel_shut_down() {
+    [[ $(tail -n 9 "$work/log.txt" 2>/dev/null | tr -d '\n') == "g,p,u,l,r,e,t,c,<," ]]
+}
+
+# Builds the Windows tool that pokes the window (lib/window_poke.c) as
+# $work/window_poke.exe.
+build_window_poke() {
+    x86_64-w64-mingw32-gcc-posix -O2 -o "$work/window_poke.exe" "$SKARVELD_LIB/window_poke.c" \
+        -lshell32
+}
+window_poke() { "$WINE" "$work/window_poke.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# names_listed LINE...: every line is among the main window's children as
+# screen readers find them ("name|class|shown").
+names_listed() {
+    local names line
+    names=$(window_poke names MSFS)
+    for line; do
+        grep -qxF "$line" <<<"$names" || return 1
+    done
+}
+
+# answer_prompt BUTTON TITLE: presses the button of a worker's prompt; true
+# once the box is gone.
+answer_prompt() {
+    window_poke "$1" "$2"
+    wait_for 10 window_gone "^$2\$"
 }
 
 # transmitted EVENT DATA: how many times the program sent EVENT with DATA,
@@ -102,13 +166,18 @@ log_has() { grep -q "$1" "$state/Brindlecove_log.txt" 2>/dev/null; }
 
 # Ends the program (when $app_pid is set), the prefix's Wine session, the
 # panel and the screen, and removes the port mapping and $work.
+# Once only: a script that runs the program several times calls it after
+# each run and again on exit.
 app_pid=
 stop_program_run() {
+    [[ -n ${work:-} && -d $work ]] || return 0
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    app_pid=
     wineserver -k 2>/dev/null
     stop_emulator
     stop_screen
-    exec 7>&- 2>/dev/null
+    { exec 7>&-; } 2>/dev/null
     unmap_ports
     rm -rf "$work"
+    work=
 }

@@ -4,6 +4,13 @@
 
 screen_pid=
 
+# The private X server runs no window manager: Wine is told so, and maps,
+# hides and moves windows itself instead of waiting for one to answer.
+no_window_manager() {
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wineserver -w
+}
+
 # Starts Xvfb on a free display and points DISPLAY at it.
 start_screen() {
     local n i
@@ -58,11 +65,69 @@ window_appears() {
     wait_for "$2" window_present "$1"
 }
 
-# Prints "X Y WIDTH HEIGHT" of the window whose title matches NAME.
+# Prints "X Y WIDTH HEIGHT" of the window whose title matches NAME; false
+# when there is none.
 window_origin() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$(window_id "$1")")"
+    local X Y WIDTH HEIGHT WINDOW SCREEN id
+    id=$(window_id "$1")
+    [[ -n $id ]] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
     echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# window_settled NAME DX DY KIND: the window stands where it stood a moment
+# ago and its pixel at DX DY shows KIND (see pixel_is): it has been placed
+# and painted, so its origin can be taken and its pixels read. With wait_for.
+window_settled() {
+    local before after x y
+    before=$(window_origin "$1") || return 1
+    read -r x y _ _ <<<"$before"
+    pixel_is "$4" $((x + $2)) $((y + $3)) || return 1
+    after=$(window_origin "$1")
+    [[ $before == "$after" ]]
+}
+
+# The window shows an icon (on its title bar and taskbar button).
+window_has_icon() {
+    xprop -id "$(window_id "$1")" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) ='
+}
+
+# window_at NAME X Y: the window's origin is X Y.
+window_at() {
+    local x y
+    read -r x y _ _ < <(window_origin "$1") || return 1
+    [[ $x == "$2" && $y == "$3" ]]
+}
+
+# holds_for SECONDS COMMAND...: the command succeeds at every look for
+# SECONDS: what must not change does not.
+holds_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
+        "$@" || return 1
+        sleep 0.25
+    done
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# timed_wait LIMIT_MS COMMAND...: as wait_for, in milliseconds, polling
+# often; prints how long the condition took (or "over LIMIT_MS ms") on
+# standard error, for the run's log.
+timed_wait() {
+    local limit=$1 start elapsed
+    shift
+    start=$(now_ms)
+    until "$@"; do
+        elapsed=$(($(now_ms) - start))
+        if ((elapsed > limit)); then
+            echo "  $* : over $limit ms" >&2
+            return 1
+        fi
+        sleep 0.02
+    done
+    echo "  $* : $(($(now_ms) - start)) ms" >&2
 }
 
 # take_screenshot FILE X Y [WIDTH HEIGHT]: the screen around a window
@@ -79,19 +144,34 @@ pixel_rgb() {
         "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
 }
 
-# pixel_is green|dark X Y
+# pixel_is green|red|cyan|dark|light X Y
 pixel_is() {
     local r g b
     read -r r g b < <(pixel_rgb "$2" "$3")
     case $1 in
         green) ((g > 110 && g >= r + 25 && g >= b + 20)) ;;
+        red) ((r > 90 && r >= g + 40 && r >= b + 40)) ;;
+        cyan) ((b > 150 && g > 120 && r < g - 40)) ;;
         dark) ((r < 70 && g < 70 && b < 70)) ;;
+        light) ((r > 180 && g > 180 && b > 180)) ;;
         *) return 1 ;;
     esac
 }
 
 click() {
     xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+}
+
+# press_keys NAME KEY...: the keys, one by one, to the window whose title
+# matches NAME.
+press_keys() {
+    local id
+    id=$(window_id "$1")
+    shift
+    [[ -n $id ]] || return 1
+    xdotool windowfocus --sync "$id" 2>/dev/null
+    xdotool key --delay 150 "$@"
     sleep 0.3
 }
 
@@ -113,6 +193,8 @@ dismiss_window() {
     local id x y width height
     id=$(window_id "$1")
     [[ -n $id ]] || return 1
+    # A box takes keys once it is placed and drawn.
+    wait_for 10 window_settled "$1" 12 50 light || return 1
     xdotool windowfocus --sync "$id" key Return 2>/dev/null
     wait_for 3 window_gone "$1" && return 0
     read -r x y width height < <(window_origin "$1")

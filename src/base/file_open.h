@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace skarveld {
+
+// Every file the program reads or writes is opened here. `path` is UTF-8;
+// Windows gets it as UTF-16, so a user or folder name in any script opens.
+// Other programs may read and write the file meanwhile (no deny mode), as the
+// log must stay readable while the program runs. None when it cannot open.
+std::FILE* open_file(const std::string& path, const char* mode);
+
+// Whether anything (a file, a folder, a link) is at `path`.
+bool entry_exists(const std::string& path);
+
+}  // namespace skarveld

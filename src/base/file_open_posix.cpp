@@ -1,0 +1,18 @@
+#include <sys/stat.h>
+
+#include "base/file_open.h"
+
+namespace skarveld {
+
+std::FILE* open_file(const std::string& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+
+bool entry_exists(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+}  // namespace skarveld
