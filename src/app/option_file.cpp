@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/file_open.h"
+#include "base/file_replace.h"
 
 namespace skarveld {
 namespace {
@@ -62,18 +63,13 @@ int read_option_file(const std::string& path, int highest)
     return value >= 0 && value <= highest ? value : 0;
 }
 
-void write_option_file(const std::string& path, int value)
+bool write_option_file(const std::string& path, int value)
 {
     if (value < 0 || value > 9) {
-        return;
-    }
-    std::FILE* file = open_file(path, "wb");
-    if (file == nullptr) {
-        return;
+        return false;
     }
     const char digit = static_cast<char>('0' + value);
-    std::fwrite(&digit, 1, 1, file);
-    std::fclose(file);
+    return replace_file(path, std::string_view(&digit, 1));
 }
 
 }  // namespace skarveld

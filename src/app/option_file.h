@@ -9,8 +9,9 @@ namespace skarveld {
 // give 0, so a damaged file never hands the profiles a value they do not know.
 int read_option_file(const std::string& path, int highest);
 
-// Rewrites the file whole with the value as its only character. `value` is
-// one decimal digit; a file that cannot be opened is left alone.
-void write_option_file(const std::string& path, int value);
+// Rewrites the file with the value as its only character, whole or not at
+// all: false, with the old value kept, when it cannot be written. `value`
+// is one decimal digit.
+bool write_option_file(const std::string& path, int value);
 
 }  // namespace skarveld

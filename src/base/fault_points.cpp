@@ -10,8 +10,8 @@ struct Armed {
     std::atomic<bool> injected{false};
 };
 
-// One per FaultPoint, the last of which is port_write.
-Armed g_points[static_cast<int>(FaultPoint::port_write) + 1];
+// One per FaultPoint, the last of which is file_write.
+Armed g_points[static_cast<int>(FaultPoint::file_write) + 1];
 
 Armed& armed(FaultPoint point)
 {

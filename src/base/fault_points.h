@@ -6,7 +6,8 @@ namespace skarveld {
 // n-th such operation from then on fails once, so that a test can walk
 // n = 1, 2, ... through every step of a run and check that the program
 // recovers from a failure at each. Unarmed, a check costs one atomic load.
-enum class FaultPoint { port_open, port_read, port_write };
+// `file_write` counts each step of a whole-file replacement (replace_file).
+enum class FaultPoint { port_open, port_read, port_write, file_write };
 
 // Arms `point` to fail its `nth` operation from now (1 = the next one);
 // 0 disarms it.

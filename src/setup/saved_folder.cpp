@@ -1,9 +1,7 @@
 #include "setup/saved_folder.h"
 
-#include <cstdio>
-
+#include "base/file_replace.h"
 #include "setup/line_reader.h"
-#include "base/file_open.h"
 
 namespace skarveld {
 
@@ -25,12 +23,7 @@ int savepath(const std::string& pathpath, InstallState& state, const TextSink& t
 
 bool write_saved_folder(const std::string& pathpath, std::string_view folder)
 {
-    std::FILE* file = open_file(pathpath, "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(folder.data(), 1, folder.size(), file) == folder.size();
-    return std::fclose(file) == 0 && written;
+    return replace_file(pathpath, folder);
 }
 
 }  // namespace skarveld
