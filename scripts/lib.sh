@@ -43,6 +43,11 @@ ensure_windows_tools() {
         /usr/lib/wine/wine64=wine64 wineserver=wine
 }
 
+# Debian's NSIS, which builds the installer (scripts/package).
+ensure_packaging_tools() {
+    ensure_packages makensis=nsis
+}
+
 ensure_display_tools() {
     ensure_packages Xvfb=xvfb xwd=x11-apps convert=imagemagick
 }

@@ -15,7 +15,7 @@ inline constexpr Control kAccessibleControls[] = {
     Control::efis_alt,    Control::efis_capt,    Control::efis_fo,         Control::efis_both,
     Control::Minimize_button, Control::Close_button, Control::HardwareLED, Control::AddonLED,
     Control::EFIS_LED,    Control::WASM_label1,  Control::Verify,          Control::Caution,
-    Control::foldernotfound, Control::firmwareversion, Control::Versionnumber,
+    Control::foldernotfound, Control::firmwareversion, Control::Versionnumber, Control::simconnect_missing,
 };
 
 // What a screen reader says for `control`: its name and, where it has one,

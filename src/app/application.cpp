@@ -94,7 +94,8 @@ ApplicationSetup system_setup(WindowHost& host, WindowPoster& poster, Desktop& d
                             system_known_folders(),
                             std::string(),
                             discover_panel,
-                            std::move(trace)};
+                            std::move(trace),
+                            kDiagnosticsRequest};
 }
 
 Application::Application(ApplicationSetup setup)
@@ -116,6 +117,9 @@ Application::Application(ApplicationSetup setup)
       sim_worker_(sim_.context, sim_io_)
 {
     pace_.watch(sim_.parser);
+    port_.set_traffic(&panel_traffic_);
+    link_.set_traffic(&sim_traffic_);
+    discovery_.probes = &probes_;
     log_.start();
     build_window(window_);
 }
@@ -129,6 +133,7 @@ Application::~Application()
 
 void Application::start()
 {
+    listen_for_diagnostics();
     SetupIo io = setup_io();
     if (WASMINSTALL(true, setup_.known, files_.pathpath, setup_state_, io) == FirstPage::Operating) {
         changetoscreentwo();

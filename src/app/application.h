@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/desktop.h"
+#include "app/diagnostics_report.h"
 #include "app/file_locations.h"
 #include "app/hardware_worker.h"
 #include "app/keyboard.h"
@@ -18,6 +19,8 @@
 #include "app/work_pace.h"
 #include "app/worker_roster.h"
 #include "base/clock.h"
+#include "base/instance_request.h"
+#include "base/traffic_ring.h"
 #include "base/shared_flags.h"
 #include "hardware/discovery.h"
 #include "hardware/panel_options.h"
@@ -75,7 +78,13 @@ struct ApplicationSetup {
     std::string simconnect_library;             // empty: the usual places
     PanelSearch search_panel = discover_panel;
     TextSink trace;  // console diagnostics; empty: none
+    // The name under which a later start asks this program for its
+    // diagnostics report; empty: nobody can ask.
+    std::string diagnostics_request;
 };
+
+// The name the program's diagnostics requests go by.
+inline constexpr const char* kDiagnosticsRequest = "Local\\$myprogram$ diagnostics";
 
 // The setup of the program itself: the real clock, folders, known folders
 // and panel search.
@@ -95,8 +104,14 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The last construction step: the installation start-up decision, which
-    // fills the start page or switches to the operating page at once.
+    // fills the start page or switches to the operating page at once. From
+    // here on the program answers diagnostics requests.
     void start();
+
+    // What the report says now, and the report written beside the log: its
+    // path, or empty when it cannot be written.
+    DiagnosticsFacts diagnostics_facts() const;
+    std::string write_diagnostics() const;
 
     void changetoscreentwo();
     void startMSFSworker();
@@ -179,9 +194,16 @@ private:
     void edition_click(bool Steam, bool WindowsStore);
     void tell_user(const std::string& text, PromptOwner owner);
 
+    void listen_for_diagnostics();
+
     ApplicationSetup setup_;
     FileLocations files_;
     Log log_;
+    // The panel's and the simulator's last traffic, for the report; made
+    // before the port and the link that add to them.
+    TrafficRing panel_traffic_;
+    TrafficRing sim_traffic_;
+    ProbeLog probes_;
     SharedFlags flags_;
     PanelOptions options_;
     PanelPort port_;
@@ -207,6 +229,8 @@ private:
     std::atomic<bool> sim_stop_{false};
     std::jthread MSFSworker;
     std::jthread SERIALSTATUS;
+    std::optional<RequestListener> diagnostics_requests_;
+    std::jthread diagnostics_listener_;
 };
 
 }  // namespace skarveld

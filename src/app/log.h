@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/program_version.h"
+
 namespace skarveld {
 
-inline constexpr const char* version = "2.2.5";
+inline constexpr const char* version = SKARVELD_VERSION_TEXT;
 
 // The text log. Every entry is one open-append-close under one lock, so
 // entries from the three threads never interleave and other programs can read

@@ -1,6 +1,7 @@
 #include "app/simulator_worker.h"
 
 #include "app/build_info.h"
+#include "app/library_notice.h"
 #include "app/window_pages.h"
 #include "hardware/display_resets.h"
 #include "hardware/inbound_parser.h"
@@ -60,7 +61,9 @@ void SimulatorWorker::not_connected_step()
 {
     if (open_due()) {
         state_.last_open = context_.clock.now();
-        if (open_and_register()) {
+        const bool opened = open_and_register();
+        show_library_state();
+        if (opened) {
             on_connected();
             return;
         }
@@ -87,6 +90,26 @@ bool SimulatorWorker::open_and_register()
         return false;
     }
     return true;
+}
+
+// Without a usable library the simulator cannot be reached even when it
+// runs, which the user must be told apart from a simulator that is not
+// running. Every attempt loads the library again, so one copied into the
+// program's folder later is taken up and the notice goes.
+void SimulatorWorker::show_library_state()
+{
+    const bool missing = io_.link.library_state() == SimLibraryState::Missing;
+    if (missing && !state_.library_missing_logged) {
+        // Log entries begin with their line break.
+        std::string line = "\n";
+        line += library_missing_text();
+        io_.log.append(line);
+        state_.library_missing_logged = true;
+    }
+    if (missing != state_.library_missing_shown) {
+        state_.library_missing_shown = missing;
+        io_.window.post([missing](WindowModel& model) { model.show(Control::simconnect_missing, missing); });
+    }
 }
 
 void SimulatorWorker::on_connected()

@@ -29,6 +29,8 @@ struct SimulatorWorkerState {
     int WASM_ignore = 0;              // 1 once the user declined the module re-install
     std::optional<Millis> last_open;  // time of the last connection attempt
     unsigned failed_writes_seen = 0;  // the panel port's failed writes already redrawn for
+    bool library_missing_shown = false;   // the window's notice of a missing SimConnect library
+    bool library_missing_logged = false;  // its log line, written once per run
 };
 
 // What the worker reaches besides the profiles' state.
@@ -65,6 +67,7 @@ private:
     void not_connected_step();
     bool open_due() const;
     bool open_and_register();
+    void show_library_state();
     void on_connected();
     void serve_without_simulator();
     void main_pass();

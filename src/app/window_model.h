@@ -17,6 +17,7 @@ enum class Control : std::size_t {
     efis_alt, efis_capt, efis_fo, efis_both, Reset,
     // both pages
     Close_button, Minimize_button, movedialog, Versionnumber,
+    simconnect_missing,  // shown while the SimConnect library cannot be loaded
     Count
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Count);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/library_notice.h"
 #include "app/log.h"
 #include "setup/start_page_texts.h"
 
@@ -47,6 +48,8 @@ void build_window(WindowModel& window)
         window.set_text(entry.control, entry.text);
     }
     window.set_text(Control::Versionnumber, std::string("Version ") + version);
+    // Shown on either page by the simulator worker, when it finds no library.
+    window.set_text(Control::simconnect_missing, library_missing_text());
     for (const Control control : kChromeControls) {
         window.show(control);
     }

@@ -57,7 +57,7 @@ Answer read_answer(std::string_view text)
 // Sends the presence request to an open port and reads what came back within
 // the wait; true when the panel answered, with the EFIS report taken in. A
 // stop during a wait ends the probe unanswered.
-bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock, const std::stop_token& stop)
+bool probe(PortHandle handle, int number, Discovery& discovery, Marks& marks, Clock& clock, const std::stop_token& stop)
 {
     clock.sleep_for(kProbeWait);
     if (stop.stop_requested()) {
@@ -72,6 +72,9 @@ bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock, 
     }
     char text[kChunkSize + 1];
     const int count = ReadAvailable(handle, text, kChunkSize);
+    if (discovery.probes != nullptr) {
+        discovery.probes->add(number, std::string_view(text, static_cast<std::size_t>(count)));
+    }
     if (count == 0) {
         // Nothing answered within the wait.
         return false;
@@ -95,12 +98,15 @@ bool probe(PortHandle handle, Discovery& discovery, Marks& marks, Clock& clock, 
 int initSerial(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)
 {
     Marks marks;
+    if (discovery.probes != nullptr) {
+        discovery.probes->begin_scan();
+    }
     for (int number = kFirstComPort; number <= kLastComPort && !stop.stop_requested(); ++number) {
         const PortHandle handle = OpenPort(number);
         if (handle.is_none()) {
             continue;
         }
-        if (probe(handle, discovery, marks, clock, stop)) {
+        if (probe(handle, number, discovery, marks, clock, stop)) {
             port.replace(handle);
             return number;
         }
@@ -114,6 +120,36 @@ int initSerial(PanelPort& port, Discovery& discovery, Clock& clock, const std::s
         return kNewerFirmwareFound;
     }
     return marks.other_firmware ? kOtherFirmwareFound : kNothingFound;
+}
+
+void ProbeLog::begin_scan()
+{
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void ProbeLog::add(int port, std::string_view answer)
+{
+    // The answer may be line noise: a short, printable rendering of it.
+    constexpr std::size_t kShown = 40;
+    std::string line = "COM" + std::to_string(port) + ": ";
+    if (answer.empty()) {
+        line += "no answer";
+    }
+    for (const char c : answer.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        line += byte >= 0x20 && byte < 0x7F ? c : '?';
+    }
+    const std::lock_guard lock(mutex_);
+    if (lines_.size() < static_cast<std::size_t>(kLastComPort)) {
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::vector<std::string> ProbeLog::last_scan() const
+{
+    const std::lock_guard lock(mutex_);
+    return lines_;
 }
 
 int return_efis(const Discovery& discovery)

@@ -1,14 +1,33 @@
 #pragma once
+#include <mutex>
 #include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/clock.h"
 #include "hardware/panel_port.h"
 
 namespace skarveld {
 
+// Which ports the last scan probed and what each answered, for the
+// diagnostics report; any thread may read it while a scan runs.
+class ProbeLog {
+public:
+    void begin_scan();
+    // `answer` as read, cut and escaped; empty when the port stayed silent.
+    void add(int port, std::string_view answer);
+    std::vector<std::string> last_scan() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;  // one per existing port, at most 256
+};
+
 // What discovery keeps between runs.
 struct Discovery {
-    int init_efis = 0;  // EFIS panel as last reported: 1 attached, 0 not
+    int init_efis = 0;            // EFIS panel as last reported: 1 attached, 0 not
+    ProbeLog* probes = nullptr;   // where the scans are noted; none: nowhere
 };
 
 // Results of initSerial besides a port number.

@@ -13,8 +13,14 @@ PanelPort::~PanelPort()
 void PanelPort::send(std::string_view command)
 {
     const std::lock_guard guard(p1_lock);
-    if (!p1.is_none() && SendBytes(p1, command.data(), command.size()) != static_cast<int>(command.size())) {
+    if (p1.is_none()) {
+        return;
+    }
+    if (SendBytes(p1, command.data(), command.size()) != static_cast<int>(command.size())) {
         ++failed_writes_;
+    }
+    if (traffic_ != nullptr) {
+        traffic_->add("panel>", command);
     }
 }
 
@@ -25,7 +31,11 @@ int PanelPort::receiveData(char* buffer)
     }
     const std::lock_guard guard(p1_lock);
     const int count = ReadAvailable(p1, buffer, kChunkSize);
-    return copy_without_nul(buffer, std::string_view(buffer, static_cast<std::size_t>(count))) > 0 ? 1 : 0;
+    const std::size_t kept = copy_without_nul(buffer, std::string_view(buffer, static_cast<std::size_t>(count)));
+    if (kept > 0 && traffic_ != nullptr) {
+        traffic_->add("panel<", std::string_view(buffer, kept));
+    }
+    return kept > 0 ? 1 : 0;
 }
 
 int PanelPort::closeSerial()

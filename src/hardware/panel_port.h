@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "base/traffic_ring.h"
 #include "hardware/command_sink.h"
 #include "hardware/serial_port.h"
 
@@ -44,11 +45,15 @@ public:
     // for the one thread that waits for them: the waitable, or -1 when no
     // port is open. Arm again after every wake, as the port may have changed.
     std::intptr_t arm_arrival();
+    // Every command sent and every chunk read from now on is also added to
+    // `traffic`, which must outlive the port; set before other threads use it.
+    void set_traffic(TrafficRing* traffic) { traffic_ = traffic; }
 
 private:
     mutable std::mutex p1_lock;
     PortHandle p1 = kNoPort;
     std::atomic<unsigned> failed_writes_{0};
+    TrafficRing* traffic_ = nullptr;
     // Ends after the destructor has closed the port, which ends its wait.
     PortArrival arrival;
 };

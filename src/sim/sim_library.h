@@ -44,6 +44,9 @@ bool load_sim_library(SimLibrary& library);
 bool load_sim_library(SimLibrary& library, const std::string& path);
 void unload_sim_library(SimLibrary& library);
 
+// The library's file name on this system, for messages to the user.
+const char* sim_library_file();
+
 // Platform layer, one implementation per OS.
 void* platform_load_default_sim_library();
 void* platform_load_library(const std::string& path);

@@ -25,6 +25,11 @@ std::string executable_folder()
 
 }  // namespace
 
+const char* sim_library_file()
+{
+    return kLibraryName;
+}
+
 void* platform_load_library(const std::string& path)
 {
     // dlopen treats an empty name as the program itself.

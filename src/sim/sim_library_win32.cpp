@@ -24,6 +24,11 @@ void* platform_load_library(const std::string& path)
     return wide.empty() ? nullptr : static_cast<void*>(LoadLibraryW(wide.c_str()));
 }
 
+const char* sim_library_file()
+{
+    return "SimConnect.dll";
+}
+
 // The standard search order looks in the executable's folder first.
 void* platform_load_default_sim_library()
 {

@@ -15,7 +15,23 @@ struct DispatchTarget {
     SimMessageFn fn;
     void* context;
     std::uint64_t* delivered;  // counts the messages handed to `fn`
+    TrafficRing* traffic;      // may be null
 };
+
+// The simulator's events go to the traffic ring; the data that streams in
+// every frame would push everything else out of it.
+void note_received(TrafficRing& traffic, const SimMessage& message)
+{
+    switch (message.dwID) {
+    case SimMessageKind::Quit:
+        return traffic.add("sim<", "quit");
+    case SimMessageKind::Event:
+    case SimMessageKind::EventFilename:
+        return traffic.add("sim<", "event " + std::to_string(message.uEventID));
+    default:
+        return;
+    }
+}
 
 void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DWORD cbData, void* pContext)
 {
@@ -23,6 +39,9 @@ void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DW
     SimMessage message;
     if (target->fn != nullptr && decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
         ++*target->delivered;
+        if (target->traffic != nullptr) {
+            note_received(*target->traffic, message);
+        }
         target->fn(message, target->context);
     }
 }
@@ -50,6 +69,7 @@ bool SimLink::attach(const SimConnectApi& api)
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     close_locked();
     api_ = api;
+    library_state_ = SimLibraryState::Loaded;
     return true;
 }
 
@@ -62,6 +82,7 @@ bool SimLink::bind_library()
     if (loaded) {
         api_ = library_.api;
     }
+    library_state_ = loaded ? SimLibraryState::Loaded : SimLibraryState::Missing;
     return loaded;
 }
 
@@ -84,6 +105,7 @@ SimStatus SimLink::open()
     hSimconnect = handle;
     registration_refused_ = false;
     ++opens_;
+    note("connected");
     return SimStatus::Ok;
 }
 
@@ -104,8 +126,22 @@ void SimLink::close_locked()
     if (hSimconnect != nullptr) {
         api_.Close(hSimconnect);
         hSimconnect = nullptr;
+        note("closed");
     }
     failures_ = 0;
+}
+
+void SimLink::note(const std::string& text)
+{
+    if (traffic_ != nullptr) {
+        traffic_->add("sim>", text);
+    }
+}
+
+SimLibraryState SimLink::library_state() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return library_state_;
 }
 
 std::uint64_t SimLink::delivered() const
@@ -134,7 +170,7 @@ bool SimLink::connected() const
 
 SimStatus SimLink::dispatch(SimMessageFn fn, void* context)
 {
-    DispatchTarget target{fn, context, &delivered_};
+    DispatchTarget target{fn, context, &delivered_, traffic_};
     return call_dispatch(&deliver_checked, &target);
 }
 
@@ -182,12 +218,14 @@ void SimLink::transmit(std::uint32_t event, std::int32_t data)
     // The data word travels as the 32-bit two's complement of a signed value.
     call(api_.TransmitClientEvent, objectID, event, static_cast<sc::DWORD>(data), sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
          sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
+    note("event " + std::to_string(event) + " data " + std::to_string(data));
 }
 
 // A write carries a value the panel set once (a knob turned to it); nothing
 // sends it again, so a write the library refused is tried once more.
 void SimLink::set_float(std::uint32_t definition, float value)
 {
+    note("set " + std::to_string(definition) + " to " + std::to_string(value));
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
                  static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value))) {

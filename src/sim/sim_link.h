@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/clock.h"
+#include "base/traffic_ring.h"
 #include "base/wake_signal.h"
 #include "sim/sim_library.h"
 #include "sim/sim_message.h"
@@ -21,6 +22,9 @@ namespace skarveld {
 // persist: this many calls in a row, failing over at least this long.
 inline constexpr int kBrokenAfterFailures = 5;
 inline constexpr Millis kBrokenAfter{100};
+
+// Whether the SimConnect library could be bound, as of the last open.
+enum class SimLibraryState { NotTried, Loaded, Missing };
 
 class SimLink final : public SimSink, public SimPump, public SimRegistrar {
 public:
@@ -46,10 +50,19 @@ public:
     // the dispatch call returns.
     void close();
     bool connected() const;
+    // Missing when the last open found no usable library (absent, not
+    // loadable, or lacking a function): the simulator cannot be reached
+    // whether it runs or not. Every open tries the load again.
+    SimLibraryState library_state() const;
     // A registration call on this connection was refused, or made without
     // one: the library could not reach the simulator, and the connection
     // lacks a variable, event or area it was given.
     bool registration_refused() const;
+
+    // What the link sends, and the simulator's events it receives, are also
+    // added to `traffic` from now on; it must outlive the link. Set before
+    // other threads use the link.
+    void set_traffic(TrafficRing* traffic) { traffic_ = traffic; }
 
     // Raised by the library whenever messages are waiting (a library that
     // never raises it is possible: the waiter then keeps polling).
@@ -98,6 +111,7 @@ private:
     bool bind_library();
     void close_locked();
     SimStatus dispatch_failed();
+    void note(const std::string& text);
     // One call on the open connection; false when there is none or the
     // library refused the call.
     template <class Fn, class... Args>
@@ -127,6 +141,8 @@ private:
     bool in_dispatch_ = false;
     bool close_pending_ = false;
     bool registration_refused_ = false;
+    SimLibraryState library_state_ = SimLibraryState::NotTried;
+    TrafficRing* traffic_ = nullptr;
     int failures_ = 0;     // failed dispatch calls in a row, counted up to kBrokenAfterFailures
     Millis first_failure_{};  // when the first of them failed
     WakeSignal messages_;

@@ -97,7 +97,7 @@ struct AppRig {
         FolderOps& ops = folders != nullptr ? *folders : real_folder_ops();
         app = std::make_unique<Application>(ApplicationSetup{host, poster, desktop, real_clock(), ops,
                                                              start(), std::nullopt, known, simconnect_library,
-                                                             search, {}});
+                                                             search, {}, diagnostics_request});
         return *app;
     }
 
@@ -117,6 +117,8 @@ struct AppRig {
     PanelSearch search_override;
     // The folder operations in place of the real ones, when set.
     FolderOps* folders = nullptr;
+    // The name later starts ask for the diagnostics report by; empty: none.
+    std::string diagnostics_request;
     std::atomic<int> searches{0};
     std::unique_ptr<Application> app;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "app/library_notice.h"
 #include "app/simulator_worker.h"
 #include "hardware/panel_commands.h"
 #include "profiles/default/stock_profile.h"
@@ -208,6 +210,37 @@ TEST_F(SimulatorWorkerTest, RefusedConnectionIsRetriedAtAPaceWhileThePanelIsServ
         EXPECT_EQ(fresh.options.EFIS_connected, c.hardwareconnected == 1 && c.MSFSstartloop == 1 ? 1 : 0) << c.id;
     }
     EXPECT_EQ(count_in_log("\nMSFS OFF."), 3) << "once for each worker";
+}
+
+// A library that is not there is not a simulator that is not running: the
+// log says so once, the window while it lasts, the module lamp stays dark as
+// before; a library copied in later is taken up at the next attempt.
+TEST_F(SimulatorWorkerTest, MissingLibraryIsToldOnceAndOneCopiedInLaterIsTakenUp)
+{
+    const std::filesystem::path library = dir.path() / sim_library_file();
+    SimLink missing_link{library.string(), world.clock};
+    SimulatorWorkerIo missing_io{missing_link, port, log, window, desktop, WASM_folder, {}, {}};
+    SimulatorWorker missing{world.context, missing_io};
+    world.flags.hardwareconnected = 1;
+
+    for (int step = 0; step < 2000; ++step) {
+        missing.step();
+    }
+    ASSERT_GE(world.clock.now(), kOpenRetry * 4) << "several attempts";
+    EXPECT_EQ(log_text(), std::string("\n").append(library_missing_text()).append("\nMSFS OFF."));
+    EXPECT_TRUE(window.model.is_visible(Control::simconnect_missing));
+    EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::None);
+    EXPECT_EQ(world.flags.MSFSON, 0);
+
+    std::filesystem::copy_file(SIMDOUBLE_LIBRARY_PATH, library);
+    EXPECT_TRUE([&] {
+        for (int step = 0; step < 5000 && window.model.is_visible(Control::simconnect_missing); ++step) {
+            missing.step();
+        }
+        return !window.model.is_visible(Control::simconnect_missing);
+    }()) << "the notice goes once the library loads";
+    EXPECT_EQ(missing_link.library_state(), SimLibraryState::Loaded);
+    EXPECT_EQ(count_in_log(library_missing_text()), 1);
 }
 
 TEST_F(SimulatorWorkerTest, ModulePromptAnswers)

@@ -55,6 +55,7 @@ constexpr VisibilityCase kVisibility[] = {
     {"Minimize_button", Control::Minimize_button, true, true},
     {"movedialog", Control::movedialog, true, true},
     {"Versionnumber", Control::Versionnumber, true, true},
+    {"simconnect_missing", Control::simconnect_missing, false, false},
 };
 static_assert(std::size(kVisibility) == kControlCount, "every control has a row");
 

@@ -187,10 +187,11 @@ TEST(Discovery, ResultCodesAndEfisReport)
         ASSERT_TRUE(devices.ok()) << c.id;
         ProbeClock clock(devices);
         PanelPort port;
-        Discovery discovery;
-        discovery.init_efis = c.efis_before;
+        ProbeLog probes;
+        Discovery discovery{c.efis_before, &probes};
 
         EXPECT_EQ(initSerial(port, discovery, clock), c.result) << c.id;
+        EXPECT_EQ(probes.last_scan().size(), static_cast<std::size_t>(c.probed)) << c.id;
         EXPECT_EQ(return_efis(discovery), c.efis) << c.id;
         EXPECT_EQ(clock.total_slept(), Millis(2000) * c.probed) << c.id;
         const bool found = c.result >= kFirstComPort && c.result <= kLastComPort;
@@ -221,6 +222,29 @@ TEST(Discovery, ProbeIsThePresenceRequestAtTheLinkSpeed)
     EXPECT_EQ(port.closeSerial(), 0);
     EXPECT_EQ(devices.wait_received(0, "<,"), "C,S250,<,");
     EXPECT_FALSE(test::port_is_held(devices.pty(0).path()));
+}
+
+// The report's list of the last scan: each existing port with its answer,
+// made printable and short, and a new scan starts a new list.
+TEST(Discovery, ProbeLogNamesEachPortAndWhatItAnswered)
+{
+    test::PortFolder folder;
+    const std::string noise = "905;\x01" + std::string(100, 'x');
+    const FakePanel kPanels[] = {{1, nullptr}, {3, noise.c_str()}, {5, "901;956;"}};
+    Devices devices(folder, kPanels);
+    ASSERT_TRUE(devices.ok());
+    ProbeClock clock(devices);
+    PanelPort port;
+    ProbeLog probes;
+    Discovery discovery{0, &probes};
+    ASSERT_EQ(initSerial(port, discovery, clock), 5);
+    const std::vector<std::string> expected = {"COM1: no answer", "COM3: 905;?" + std::string(35, 'x'),
+                                               "COM5: 901;956;"};
+    EXPECT_EQ(probes.last_scan(), expected);
+
+    port.replace(kNoPort);
+    ASSERT_EQ(initSerial(port, discovery, clock), 5);
+    EXPECT_EQ(probes.last_scan().size(), 3u) << "the second scan's list replaces the first";
 }
 
 TEST(Discovery, NothingButAbsentNumbersCostsNoTime)

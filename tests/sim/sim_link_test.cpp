@@ -267,7 +267,9 @@ TEST(SimLinkAttach, RefusesAnIncompleteFunctionSet)
 TEST(SimLinkLibrary, MissingLibraryMeansNotRunning)
 {
     SimLink link("/nonexistent/folder/libSimConnect.so");
+    EXPECT_EQ(link.library_state(), SimLibraryState::NotTried);
     EXPECT_EQ(link.open(), SimStatus::NotRunning);
+    EXPECT_EQ(link.library_state(), SimLibraryState::Missing) << "told apart from a refused open";
     EXPECT_FALSE(link.connected());
     EXPECT_EQ(link.dispatch(&receive, nullptr), SimStatus::Disconnected);
     link.transmit(201, 1);
@@ -279,6 +281,7 @@ TEST_F(SimLinkTest, OpensAsBrindlecoveWithoutWindowButWithAMessageEvent)
 {
     ASSERT_EQ(link.open(), SimStatus::Ok);
     EXPECT_TRUE(link.connected());
+    EXPECT_EQ(link.library_state(), SimLibraryState::Loaded);
     ASSERT_EQ(sim.log.size(), 1u);
     EXPECT_EQ(sim.log[0], "Open Brindlecove nowindow 0 event 0");
 }

@@ -353,6 +353,11 @@ void draw_label(HDC dc, const RECT& box, std::wstring_view words, LabelTone tone
     text(dc, box, words, font, kTones[static_cast<int>(tone)], kSingleLine);
 }
 
+void draw_notice(HDC dc, const RECT& box, std::wstring_view words, HFONT font)
+{
+    text(dc, box, words, font, kRed, DT_WORDBREAK | DT_END_ELLIPSIS);
+}
+
 void draw_focus(HDC dc, const RECT& box)
 {
     // Cyan, the colour no control face uses, so the focus shows on every one.

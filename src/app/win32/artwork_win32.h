@@ -56,6 +56,8 @@ void draw_title(HDC dc, const RECT& box, std::wstring_view text, const Fonts& fo
 
 enum class LabelTone { Normal, Amber, Red, Dim };
 void draw_label(HDC dc, const RECT& box, std::wstring_view text, LabelTone tone, HFONT font);
+// A red label whose words wrap onto the lines its box has.
+void draw_notice(HDC dc, const RECT& box, std::wstring_view text, HFONT font);
 
 // The keyboard's focus: a ring around the control's box.
 void draw_focus(HDC dc, const RECT& box);

@@ -23,6 +23,7 @@ enum class Look {
     Text,      // a plain label
     Caution,   // an amber label
     Alert,     // a red label
+    Notice,    // a red label of up to two lines
     Small,     // the version label
     TextBox,   // the path box: a real edit control in a recessed frame
     Button,    // a push button
@@ -48,7 +49,8 @@ inline constexpr ControlLayout kLayout[] = {
     {Control::movedialog, {0, 0, 520, 40}, Look::Title},
     {Control::Minimize_button, {525, 8, 30, 24}, Look::Chrome},
     {Control::Close_button, {559, 8, 30, 24}, Look::Chrome},
-    {Control::Versionnumber, {20, 312, 200, 16}, Look::Small},
+    {Control::Versionnumber, {20, 312, 92, 16}, Look::Small},
+    {Control::simconnect_missing, {116, 302, 462, 30}, Look::Notice},
     // start page
     {Control::WASM_label1, {26, 56, 545, 20}, Look::Text},
     {Control::Verify, {26, 86, 545, 18}, Look::Text},
@@ -100,8 +102,8 @@ inline const ControlLayout* layout_of(Control control)
 // Controls that take the mouse: everything but plain labels and lamps.
 inline constexpr bool takes_mouse(Look look)
 {
-    return look != Look::Text && look != Look::Caution && look != Look::Alert && look != Look::Small &&
-           look != Look::Lamp && look != Look::Progress && look != Look::TextBox;
+    return look != Look::Text && look != Look::Caution && look != Look::Alert && look != Look::Notice &&
+           look != Look::Small && look != Look::Lamp && look != Look::Progress && look != Look::TextBox;
 }
 
 }  // namespace skarveld::win32

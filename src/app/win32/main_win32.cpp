@@ -1,13 +1,17 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 
 #include <memory>
+#include <string>
 
 #include "app/application.h"
+#include "app/diagnostics_command.h"
 #include "app/win32/desktop_win32.h"
 #include "app/win32/main_window_win32.h"
 #include "base/single_instance.h"
+#include "base/wide_text.h"
 
 namespace {
 
@@ -17,12 +21,36 @@ namespace {
 // message box ends with the process instead.
 constexpr skarveld::Millis kWorkerGrace{500};
 
+// The first argument, as UTF-8; empty without one.
+std::string first_argument()
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const std::string first = arguments != nullptr && count > 1 ? skarveld::utf8_of(arguments[1]) : std::string();
+    LocalFree(arguments);
+    return first;
+}
+
+// Skarveld.exe /diagnostics: the report without the window, and a box that
+// says where it is. 0 when it was written, else 1.
+int write_diagnostics(const skarveld::SingleInstance& guard)
+{
+    using namespace skarveld;
+    const DiagnosticsOutcome outcome = diagnostics_command(guard.already_running(), real_clock());
+    MessageBoxW(nullptr, utf16_of(outcome.message).c_str(), L"Brindlecove Skarveld diagnostics",
+                MB_OK | (outcome.written ? MB_ICONINFORMATION : MB_ICONWARNING));
+    return outcome.written ? 0 : 1;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     using namespace skarveld;
     const SingleInstance guard;
+    if (asks_for_diagnostics(first_argument())) {
+        return write_diagnostics(guard);
+    }
     if (guard.already_running()) {
         MessageBoxW(nullptr, L"Application is already running\n\nOnly instance open at a time.", L"Error",
                     MB_OK | MB_ICONERROR);

@@ -51,6 +51,8 @@ void paint_control(HDC dc, const WindowModel& model, const ControlLayout& entry,
         return draw_label(dc, box, words, LabelTone::Amber, fonts.text);
     case Look::Alert:
         return draw_label(dc, box, words, LabelTone::Red, fonts.text);
+    case Look::Notice:
+        return draw_notice(dc, box, words, fonts.small);
     case Look::Small:
         return draw_label(dc, box, words, LabelTone::Dim, fonts.small);
     case Look::TextBox:

@@ -27,13 +27,18 @@ enter_masked_namespace() {
     done
 }
 
-# use_private_prefix NAME: a Wine prefix of the test's own under build/ (or
-# under $SKARVELD_WINE_PREFIXES, so that two runs of the suite never share
-# one), made once. Its port table must not reach other Wine tests, and its
-# wineserver must run inside the test's namespace.
+# private_prefix NAME: the folder of a test's own Wine prefix, under build/
+# (or under $SKARVELD_WINE_PREFIXES, so that two runs of the suite never
+# share one).
+private_prefix() { echo "${SKARVELD_WINE_PREFIXES:-$SKARVELD_ROOT/build}/$1"; }
+
+# use_private_prefix NAME: the test's own prefix, made once. Its port table
+# must not reach other Wine tests, and its wineserver must run inside the
+# test's namespace.
 use_private_prefix() {
     wine_env
-    export WINEPREFIX=${SKARVELD_WINE_PREFIXES:-$SKARVELD_ROOT/build}/$1
+    WINEPREFIX=$(private_prefix "$1")
+    export WINEPREFIX
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
         mkdir -p "$WINEPREFIX"
         "$WINE" wineboot --init >/dev/null 2>&1

@@ -44,18 +44,21 @@ enter_window_test() {
 # The Unix path as Wine's Z: drive names it.
 windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 
-# prepare_start_directory [START [PACKAGES]]: the program in $work/bin with
-# the double as its SimConnect.dll; its start directory $start ($work/START,
-# "start" by default), whose state folder $state ships the module; an empty
-# Community folder $community in $work/PACKAGES ("packages").
+# The repository's stand-in for the simulator module.
+TEST_MODULE=$SKARVELD_ROOT/tools/test-module/Brindlecove_WASM_V2.0.3
+
+# prepare_start_directory [START [PACKAGES]]: the program $program in
+# $work/bin with the double as its SimConnect.dll; its start directory $start
+# ($work/START, "start" by default), whose state folder $state ships the
+# module; an empty Community folder $community in $work/PACKAGES ("packages").
 prepare_start_directory() {
     start=$work/${1:-start}
     state=$start/Brindlecove\ MSFS\ 2024
     community=$work/${2:-packages}/Community
-    mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community"
+    program=$work/bin/Skarveld.exe
+    mkdir -p "$work/bin" "$state" "$community"
     cp "$EXE" "$DLL" "$work/bin/"
-    echo '{"content": []}' >"$state/Brindlecove_WASM_V2.0.3/layout.json"
-    echo '{"title": "Brindlecove module"}' >"$state/Brindlecove_WASM_V2.0.3/manifest.json"
+    cp -r "$TEST_MODULE" "$state/"
 }
 
 # Typed inputs for the panel go to descriptor 7; start_panel reads them.
@@ -65,10 +68,10 @@ open_panel_input() {
     panel_input=$work/panel-input
 }
 
-# Starts Skarveld.exe from its start directory in the background ($! is
-# its PID); Wine's output goes to $work/wine.txt.
+# Starts $program from its start directory in the background ($! is its
+# PID); Wine's output goes to $work/wine.txt.
 launch() {
-    (cd "$start" && exec "$WINE" "$work/bin/Skarveld.exe") >>"$work/wine.txt" 2>&1 &
+    (cd "$start" && exec "$WINE" "$program") >>"$work/wine.txt" 2>&1 &
 }
 
 # The virtual panel's options in the runs below.
@@ -118,12 +121,16 @@ panel_shut_down() {
     [[ $(tail -n 9 "$work/log.txt" 2>/dev/null | tr -d '\n') == "g,p,u,l,r,e,t,c,<," ]]
 }
 
-# Builds the Windows tool that pokes the window (lib/window_poke.c) as
-# $work/window_poke.exe.
-build_window_poke() {
-    x86_64-w64-mingw32-gcc-posix -O2 -o "$work/window_poke.exe" "$SKARVELD_LIB/window_poke.c" \
-        -lshell32
+# build_windows_tool NAME [OPTIONS...]: the Windows tool lib/NAME.c as
+# $work/NAME.exe.
+build_windows_tool() {
+    local name=$1
+    shift
+    x86_64-w64-mingw32-gcc-posix -O2 -o "$work/$name.exe" "$SKARVELD_LIB/$name.c" "$@"
 }
+
+# The tool that pokes the window (lib/window_poke.c).
+build_window_poke() { build_windows_tool window_poke -lshell32; }
 window_poke() { "$WINE" "$work/window_poke.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # names_listed LINE...: every line is among the main window's children as

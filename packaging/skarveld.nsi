@@ -1,0 +1,156 @@
+; The Skarveld installer. The program takes its start directory from its
+; process's current directory and finds the simulator module to install under
+; it, so the module ships beside Skarveld.exe and every shortcut starts the
+; program in its own folder. The program keeps its log and settings in the
+; roaming folder only when the installer has put the folder and its files
+; there: Program Files is not writable for a normal user.
+;
+; Built by scripts/package, which defines:
+;   VERSION         the program's version, three numbers ("2.2.5")
+;   EXE             Skarveld.exe of a Windows build
+;   MODULE_DIR      the module's source folder
+;   ICON            the application icon
+;   OUT_FILE        the installer to write
+;   SIMCONNECT_DLL  (optional) the simulator SDK's redistributable SimConnect.dll
+;
+; Silent use: Setup.exe /S [/D=folder]; Uninstall.exe /S keeps the user's
+; log and settings, Uninstall.exe /S /REMOVESETTINGS removes them too.
+
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+!include Sections.nsh
+
+!define PRODUCT "Brindlecove Skarveld"
+!define PUBLISHER "Brindlecove"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define STATE_FOLDER "Brindlecove MSFS 2024"
+!define MODULE "Brindlecove_WASM_V2.0.3"
+; The saved Community folder's text for "none saved yet".
+!define NO_SAVED_FOLDER "94340634"
+
+Name "${PRODUCT}"
+OutFile "${OUT_FILE}"
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" InstallLocation
+ShowInstDetails show
+ShowUninstDetails show
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey ProductName "Skarveld"
+VIAddVersionKey CompanyName "${PUBLISHER}"
+VIAddVersionKey FileDescription "Skarveld Setup"
+VIAddVersionKey FileVersion "${VERSION}"
+VIAddVersionKey ProductVersion "${VERSION}"
+VIAddVersionKey LegalCopyright "${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+; Writes CONTENT to FILE unless FILE exists: a user's settings survive a
+; repair or an update.
+!macro CreateUnlessPresent FILE CONTENT
+  ${IfNot} ${FileExists} "${FILE}"
+    FileOpen $0 "${FILE}" w
+    FileWrite $0 "${CONTENT}"
+    FileClose $0
+  ${EndIf}
+!macroend
+
+Section "Skarveld" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "${EXE}"
+!ifdef SIMCONNECT_DLL
+  File "${SIMCONNECT_DLL}"
+!endif
+  ; The module as shipped, with nothing left of an earlier installation's.
+  RMDir /r "$INSTDIR\${STATE_FOLDER}\${MODULE}"
+  SetOutPath "$INSTDIR\${STATE_FOLDER}\${MODULE}"
+  File /r "${MODULE_DIR}/*"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  ; A shortcut's working directory is the output path when it is made.
+  SetOutPath "$INSTDIR"
+  SetShellVarContext all
+  CreateShortcut "$SMPROGRAMS\Skarveld.lnk" "$INSTDIR\Skarveld.exe"
+
+  SetShellVarContext current
+  CreateDirectory "$APPDATA\Brindlecove"
+  CreateDirectory "$APPDATA\${STATE_FOLDER}"
+  !insertmacro CreateUnlessPresent "$APPDATA\${STATE_FOLDER}\Brindlecove_log.txt" ""
+  !insertmacro CreateUnlessPresent "$APPDATA\${STATE_FOLDER}\path.txt" "${NO_SAVED_FOLDER}"
+  !insertmacro CreateUnlessPresent "$APPDATA\${STATE_FOLDER}\expedstatus.txt" "0"
+SectionEnd
+
+Section "Desktop shortcut" SecDesktop
+  SetOutPath "$INSTDIR"
+  SetShellVarContext all
+  CreateShortcut "$DESKTOP\Skarveld.lnk" "$INSTDIR\Skarveld.exe"
+SectionEnd
+
+; Apps & Features, written last so that the size counts every file.
+Section "-Uninstall entry"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" Publisher "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\Skarveld.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" InstallLocation "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" UninstallString '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" QuietUninstallString '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" EstimatedSize $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoModify 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoRepair 1
+SectionEnd
+
+; Unselected unless the user ticks it or passes /REMOVESETTINGS.
+Section /o "un.Log and settings" SecRemoveSettings
+  SetShellVarContext current
+  RMDir /r "$APPDATA\${STATE_FOLDER}"
+  ; Only while empty: the entry may be shared with other Brindlecove software.
+  RMDir "$APPDATA\Brindlecove"
+SectionEnd
+
+Section "-un.Program"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\Skarveld.lnk"
+  Delete "$DESKTOP\Skarveld.lnk"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  Delete "$INSTDIR\Skarveld.exe"
+  Delete "$INSTDIR\SimConnect.dll"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir /r "$INSTDIR\${STATE_FOLDER}\${MODULE}"
+  ; Not recursive: the folder may have been one the user chose and filled.
+  RMDir "$INSTDIR\${STATE_FOLDER}"
+  RMDir "$INSTDIR"
+SectionEnd
+
+Function un.onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/REMOVESETTINGS" $1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecRemoveSettings}
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,122 @@
+#include "app/diagnostics_facts.h"
+
+#include "app/log.h"
+#include "base/folder_hash.h"
+#include "base/known_folders.h"
+#include "base/os_version.h"
+#include "profiles/profile_table.h"
+
+namespace skarveld {
+namespace {
+
+// The folder part of a file path, with either separator.
+std::string folder_of(const std::string& file)
+{
+    const std::size_t slash = file.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+bool starts_with(const std::string& text, const std::string& start)
+{
+    return !start.empty() && text.compare(0, start.size(), start) == 0;
+}
+
+std::string found_or_not(const std::string& path)
+{
+    return path == kNotFound ? "not found" : path;
+}
+
+// Option values by name, in the order the window shows them.
+constexpr const char* kExpedNames[] = {"EXPED", "FD", "LS", "T.O CONFIG"};
+constexpr const char* kSelectorNames[] = {"DEFAULT", "ALTERNATE"};
+constexpr const char* kSideNames[] = {"BOTH", "CAPT", "F/O"};
+
+template <std::size_t N>
+std::string option_words(const char* const (&names)[N], int value)
+{
+    return value >= 0 && static_cast<std::size_t>(value) < N ? names[value] : "unknown (" + std::to_string(value) + ")";
+}
+
+}  // namespace
+
+void gather_file_facts(DiagnosticsFacts& facts, const FileLocations& files,
+                       const std::optional<std::string>& roaming_folder, const std::string& saved_folder)
+{
+    facts.version = version;
+    facts.system = os_version();
+    facts.state_folder = folder_of(files.logpath);
+    const bool roaming = roaming_folder && starts_with(files.logpath, *roaming_folder);
+    facts.state_folder_found = roaming ? "roaming application data folder, set up by the installer"
+                                       : "start directory: the roaming folder lacks the installer's files";
+    facts.saved_folder = saved_folder;
+    facts.module_source = files.WASMpath;
+    facts.module_source_hash = describe(hash_folder(files.WASMpath));
+    if (!saved_folder.empty()) {
+        facts.installed_module = saved_folder + path_separator() + kModuleFolderName;
+    }
+    facts.installed_module_hash = describe(hash_folder(facts.installed_module));
+}
+
+std::vector<std::string> edition_lines(const DiscoveryState& discovery)
+{
+    return {
+        "Steam edition Community folder, by folder scan: " + found_or_not(discovery.steampath),
+        "Steam edition Community folder, by UserCfg.opt: " + found_or_not(discovery.steampath_UserCfg),
+        "Microsoft Store edition Community folder, by folder scan: " + found_or_not(discovery.MSpath),
+        "Microsoft Store edition Community folder, by UserCfg.opt: " + found_or_not(discovery.MSpath_UserCfg),
+    };
+}
+
+std::string panel_words(int connectedPort)
+{
+    switch (connectedPort) {
+    case 0:
+        return "not found";
+    case 600:
+        return "found with newer firmware (600), not driven";
+    case 700:
+        return "found with SPAD.neXt firmware (700), not driven";
+    default:
+        return "on COM" + std::to_string(connectedPort);
+    }
+}
+
+std::string library_words(SimLibraryState state)
+{
+    switch (state) {
+    case SimLibraryState::Loaded:
+        return "loaded";
+    case SimLibraryState::Missing:
+        return "missing or cannot be loaded";
+    case SimLibraryState::NotTried:
+        break;
+    }
+    return "not tried yet";
+}
+
+std::string aircraft_words(int old_aircraft)
+{
+    if (old_aircraft < 0 || old_aircraft > 4) {
+        return {};
+    }
+    std::string name = profile_entry(old_aircraft).log_line;
+    // The log's entries begin with their line break.
+    return name.empty() || name[0] != '\n' ? name : name.substr(1);
+}
+
+std::vector<std::string> settings_lines(int EXPEDSTATUS, int efis_s_status, int efis_c_status)
+{
+    return {
+        "EXPED key function: " + option_words(kExpedNames, EXPEDSTATUS),
+        "EFIS ND selector: " + option_words(kSelectorNames, efis_s_status),
+        "EFIS side: " + option_words(kSideNames, efis_c_status),
+    };
+}
+
+std::string diagnostics_path(const FileLocations& files)
+{
+    const std::string folder = folder_of(files.logpath);
+    return folder.empty() ? kDiagnosticsFileName : folder + path_separator() + kDiagnosticsFileName;
+}
+
+}  // namespace skarveld

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/application_rig.h"
+#include "app/diagnostics_facts.h"
+#include "app/diagnostics_report.h"
+#include "base/instance_request.h"
+
+namespace skarveld {
+namespace {
+
+using test::AppRig;
+using test::read_file;
+using test::wait_until;
+
+// The sections of every report, in order.
+constexpr const char* kSections[] = {"[Program]",  "[System]",   "[Files]",         "[Simulator module]",
+                                     "[Ports probed]", "[Panel]", "[Simulator]", "[Settings]",
+                                     "[Panel traffic]", "[Simulator traffic]"};
+
+// Each section's title appears once, in order, and the report ends whole.
+void expect_sections(const std::string& report, const char* id)
+{
+    std::size_t at = 0;
+    for (const char* title : kSections) {
+        const std::size_t found = report.find(std::string(title) + "\n", at);
+        ASSERT_NE(found, std::string::npos) << id << ": " << title << " in\n" << report;
+        at = found + 1;
+    }
+    EXPECT_EQ(report.substr(report.size() - std::string(kReportEnd).size() - 1), std::string(kReportEnd) + "\n")
+        << id;
+}
+
+TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
+{
+    DiagnosticsFacts facts;
+    facts.version = "2.2.5";
+    facts.panel = "on COM4, answering";
+    facts.probes = {"COM3: no answer", "COM4: 901;956;"};
+    facts.builddate = "20241117";
+    facts.library = "missing or cannot be loaded";
+    facts.settings = settings_lines(2, 1, 7);
+    for (int i = 0; i < 1000; ++i) {
+        facts.panel_traffic.push_back("panel< " + std::to_string(i));
+    }
+    facts.panel_traffic.back() += std::string(1000, 'x');
+    const std::string report = format_report(report_sections(facts));
+    expect_sections(report, "facts");
+
+    struct Case {
+        const char* id;
+        const char* line;
+    };
+    constexpr Case kCases[] = {
+        {"version", "Brindlecove Skarveld version 2.2.5\n"},
+        {"ports", "[Ports probed]\nCOM3: no answer\nCOM4: 901;956;\n"},
+        {"panel", "Panel: on COM4, answering\nFirmware build date: 20241117\n"},
+        {"library", "SimConnect library: missing or cannot be loaded\n"},
+        {"no-aircraft", "Aircraft profile: none\n"},
+        {"settings", "EXPED key function: LS\nEFIS ND selector: ALTERNATE\nEFIS side: unknown (7)\n"},
+        {"newest-traffic-kept", "(550 earlier lines left out)\npanel< 550\n"},
+        {"no-saved-folder", "Saved Community folder (path.txt): none\n"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_NE(report.find(c.line), std::string::npos) << c.id << " in\n" << report;
+    }
+    EXPECT_EQ(report.find("panel< 549\n"), std::string::npos) << "the oldest traffic goes";
+    EXPECT_NE(report.find("panel< 999" + std::string(kLineLengthLimit - 10, 'x') + "\n"), std::string::npos)
+        << "a long line is cut";
+}
+
+// The running program's report: its files, no library, and the traffic it
+// has seen, written beside the log.
+TEST(DiagnosticsReport, RunningProgramWritesItsReportBesideTheLog)
+{
+    AppRig rig;
+    Application& app = rig.build();
+    app.start();
+    app.port().send("C,");  // no port open: nothing sent, nothing kept
+    const std::string path = app.write_diagnostics();
+    ASSERT_EQ(path, rig.state_file(kDiagnosticsFileName));
+    const std::string report = read_file(path);
+    expect_sections(report, "running");
+    EXPECT_NE(report.find("Gathered by the running program\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("State folder: " + rig.state_folder() + " (start directory"), std::string::npos) << report;
+    EXPECT_NE(report.find("Shipped module content: fnv1a64 "), std::string::npos) << report;
+    EXPECT_NE(report.find("[Panel traffic]\nnone\n\n[Simulator traffic]\nnone\n"), std::string::npos) << report;
+}
+
+// A later start asks the running program, which writes the report on its
+// window thread.
+TEST(DiagnosticsReport, RequestOfALaterStartIsAnswered)
+{
+    AppRig rig;
+    rig.diagnostics_request =
+        "Local\\skarveld-test-diagnostics-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    Application& app = rig.build();
+    app.start();
+    const std::string path = rig.state_file(kDiagnosticsFileName);
+    ASSERT_TRUE(wait_until([&] { return send_request(rig.diagnostics_request); })) << "the program listens";
+    EXPECT_TRUE(wait_until([&] {
+        rig.window();
+        return read_file(path).find(kReportEnd) != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace skarveld
