@@ -213,12 +213,25 @@ SimStatus SimLink::dispatch_failed()
     return persistent ? SimStatus::Disconnected : SimStatus::Failed;
 }
 
-void SimLink::transmit(std::uint32_t event, std::int32_t data)
+void SimLink::send_event(std::uint32_t event, std::int32_t data)
 {
     // The data word travels as the 32-bit two's complement of a signed value.
     call(api_.TransmitClientEvent, objectID, event, static_cast<sc::DWORD>(data), sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
          sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
+}
+
+void SimLink::transmit(std::uint32_t event, std::int32_t data)
+{
+    send_event(event, data);
     note("event " + std::to_string(event) + " data " + std::to_string(data));
+}
+
+void SimLink::transmit_refresh(std::span<const RefreshRow> rows)
+{
+    for (const RefreshRow& row : rows) {
+        send_event(row.event, row.data);
+    }
+    note("refresh list of " + std::to_string(rows.size()) + " events");
 }
 
 // A write carries a value the panel set once (a knob turned to it); nothing

@@ -86,6 +86,7 @@ public:
 
     // SimSink: to the user aircraft, group given as the highest priority.
     void transmit(std::uint32_t event, std::int32_t data) override;
+    void transmit_refresh(std::span<const RefreshRow> rows) override;
     void set_float(std::uint32_t definition, float value) override;
 
     // SimRegistrar, on the open connection. A call the library refuses is
@@ -111,6 +112,7 @@ private:
     bool bind_library();
     void close_locked();
     SimStatus dispatch_failed();
+    void send_event(std::uint32_t event, std::int32_t data);
     void note(const std::string& text);
     // One call on the open connection; false when there is none or the
     // library refused the call.

@@ -12,6 +12,8 @@
 #include "app/window_pages.h"
 #include "hardware/pty_support.h"
 #include "setup/start_page_texts.h"
+#include "simdouble/library_paths.h"
+#include "support/env_guard.h"
 
 namespace skarveld {
 namespace {
@@ -22,12 +24,17 @@ using test::wait_until;
 
 constexpr const char* kShutdown = "g,p,u,l,r,e,t,c,<,";
 
-// The program against the simulator double flying without the module,
-// installed from the start page; the test unsets SIMDOUBLE_SCENARIO at its end.
+// The simulator double flying without the module, chosen for the test's
+// lifetime.
+test::EnvGuard fly_without_module(AppRig& rig)
+{
+    return {"SIMDOUBLE_SCENARIO", rig.dir.write("module_missing.txt", "module absent\nat 1s restart\n").string()};
+}
+
+// The program against the double flying without the module, installed from
+// the start page.
 Application& install_without_module(AppRig& rig)
 {
-    const auto scenario = rig.dir.write("module_missing.txt", "module absent\nat 1s restart\n");
-    setenv("SIMDOUBLE_SCENARIO", scenario.c_str(), 1);
     Application& app = rig.build(SIMDOUBLE_LIBRARY_PATH);
     app.start();
     app.Path_TextChanged(rig.community());
@@ -122,6 +129,7 @@ TEST(ApplicationOnPosix, CloseWithAWorkerPromptOpenLeavesTheModuleWhole)
     AppRig rig;
     rig.desktop.hold();
     rig.desktop.answers.push_back(PromptAnswer::Yes);
+    const test::EnvGuard scenario = fly_without_module(rig);
     Application& app = install_without_module(rig);
     const auto module = std::filesystem::path(rig.community()) / test::kModuleFolder;
     ASSERT_TRUE(wait_until([&rig] { return rig.desktop.open_prompts() == 1; }, std::chrono::milliseconds(15000)));
@@ -138,7 +146,6 @@ TEST(ApplicationOnPosix, CloseWithAWorkerPromptOpenLeavesTheModuleWhole)
     })) << "the answer reached the worker";
     EXPECT_TRUE(app.stop_workers(std::chrono::milliseconds(5000)));
     EXPECT_TRUE(std::filesystem::exists(module / "layout.json"));
-    unsetenv("SIMDOUBLE_SCENARIO");
 }
 
 // The simulator double without the module, where a flight starts once the
@@ -151,6 +158,7 @@ TEST(ApplicationOnPosix, ModulePromptYesReturnsToTheStartPageForANewInstall)
     AppRig rig;
     rig.found = {0, 0};
     rig.desktop.answers.push_back(PromptAnswer::Yes);
+    const test::EnvGuard scenario = fly_without_module(rig);
     Application& app = install_without_module(rig);
     const auto module = std::filesystem::path(rig.community()) / test::kModuleFolder;
     ASSERT_TRUE(std::filesystem::exists(module));
@@ -178,7 +186,6 @@ TEST(ApplicationOnPosix, ModulePromptYesReturnsToTheStartPageForANewInstall)
     EXPECT_EQ(app.flags().MSFSstartloop, 1);
     EXPECT_EQ(app.flags().SERIALstartloop, 1);
     EXPECT_EQ(rig.searches, 1) << "the workers run on; no second first discovery";
-    unsetenv("SIMDOUBLE_SCENARIO");
 }
 
 }  // namespace

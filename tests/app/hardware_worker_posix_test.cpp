@@ -6,6 +6,7 @@
 #include "app/hardware_worker.h"
 #include "hardware_worker_harness.h"
 #include "panel/panel_paced_clock.h"
+#include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "vellbox-emu/virtual_panel.h"
 
@@ -20,8 +21,6 @@ using test::TempDir;
 // product's serial layer reads.
 class PanelOnCom3 {
 public:
-    PanelOnCom3() { setenv("SKARVELD_PORT_DIR", dir_.str().c_str(), 1); }
-    ~PanelOnCom3() { unsetenv("SKARVELD_PORT_DIR"); }
 
     bool start() { return panel.start((dir_.path() / "com3").string()) == 0; }
     // True once the panel has received `count` presence requests.
@@ -42,6 +41,7 @@ public:
 
 private:
     TempDir dir_;
+    test::EnvGuard port_dir_{"SKARVELD_PORT_DIR", dir_.str()};
 };
 
 // The worker over the real panel port and discovery: the panel is unplugged,

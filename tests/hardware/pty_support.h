@@ -12,9 +12,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "support/env_guard.h"
 
 namespace skarveld::test {
 
@@ -115,21 +118,12 @@ public:
         if (mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }
-        if (const char* previous = std::getenv("SKARVELD_PORT_DIR")) {
-            previous_ = previous;
-            had_previous_ = true;
-        }
-        setenv("SKARVELD_PORT_DIR", path_.c_str(), 1);
+        setting_.emplace("SKARVELD_PORT_DIR", path_);
     }
     ~PortFolder()
     {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
-        if (had_previous_) {
-            setenv("SKARVELD_PORT_DIR", previous_.c_str(), 1);
-        } else {
-            unsetenv("SKARVELD_PORT_DIR");
-        }
     }
     PortFolder(const PortFolder&) = delete;
     PortFolder& operator=(const PortFolder&) = delete;
@@ -141,8 +135,7 @@ public:
 
 private:
     std::string path_;
-    std::string previous_;
-    bool had_previous_ = false;
+    std::optional<EnvGuard> setting_;
 };
 
 // True when some open descriptor holds the port's exclusive claim.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "bridge_rig.h"
 #include "hardware/panel_commands.h"
 #include "hardware/serial_port.h"
+#include "support/env_guard.h"
 #include "support/faulty_sim_api.h"
 #include "support/in_process_double.h"
 #include "support/recording_sink.h"
@@ -74,7 +76,7 @@ struct PanelBridge {
 
     void start(const char* scenario)
     {
-        setenv("SKARVELD_PORT_DIR", ports.str().c_str(), 1);
+        port_dir.emplace("SKARVELD_PORT_DIR", ports.str());
         ASSERT_EQ(panel.start((ports.path() / ("com" + std::to_string(kComPort))).string()), 0);
         const PortHandle handle = OpenPort(kComPort);
         ASSERT_FALSE(handle.is_none());
@@ -93,7 +95,7 @@ struct PanelBridge {
         rig.stop();
         rig.port.closeSerial();
         panel.stop();
-        unsetenv("SKARVELD_PORT_DIR");
+        port_dir.reset();
     }
     bool panel_shows(const std::function<bool(const PanelState&)>& condition)
     {
@@ -137,6 +139,7 @@ struct PanelBridge {
     }
 
     TempDir ports;
+    std::optional<EnvGuard> port_dir;
     VirtualPanel panel;
     std::unique_ptr<InProcessDouble> sim;
     BridgeRig rig{true};

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "bridge_rig.h"
+#include "simdouble/library_paths.h"
+#include "support/env_guard.h"
 
 namespace skarveld {
 namespace {
@@ -41,7 +43,7 @@ TEST(SimConnectDll, WorkerIdentifiesTheAircraftAndSurvivesQuitAndRestart)
 {
     test::TempDir dir;
     const auto scenario = dir.write("fenix_quit_restart.txt", kScenario);
-    ASSERT_EQ(_putenv_s("SIMDOUBLE_SCENARIO", scenario.string().c_str()), 0);
+    const test::EnvGuard scenario_setting("SIMDOUBLE_SCENARIO", scenario.string());
     ASSERT_TRUE(add_double_folder_to_search());
 
     test::BridgeRig rig(false);
@@ -58,7 +60,6 @@ TEST(SimConnectDll, WorkerIdentifiesTheAircraftAndSurvivesQuitAndRestart)
         << rig.log_text();
     rig.stop();
     EXPECT_FALSE(rig.link.connected());
-    _putenv_s("SIMDOUBLE_SCENARIO", "");
 }
 
 }  // namespace

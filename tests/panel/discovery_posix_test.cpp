@@ -11,6 +11,7 @@
 #include "hardware/panel_commands.h"
 #include "hardware/panel_port.h"
 #include "panel_paced_clock.h"
+#include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "vellbox-emu/virtual_panel.h"
 
@@ -62,8 +63,6 @@ constexpr Case kCases[] = {
 // serial layer reads.
 class PortFolder {
 public:
-    PortFolder() { setenv("SKARVELD_PORT_DIR", dir_.str().c_str(), 1); }
-    ~PortFolder() { unsetenv("SKARVELD_PORT_DIR"); }
 
     VirtualPanel& add(int number, const PanelConfig& config)
     {
@@ -84,6 +83,7 @@ public:
 
 private:
     test::TempDir dir_;
+    test::EnvGuard port_dir_{"SKARVELD_PORT_DIR", dir_.str()};
     std::vector<std::unique_ptr<VirtualPanel>> panels_;
 };
 

@@ -330,6 +330,28 @@ TEST_F(SimLinkTest, TransmitAddressesTheUserAircraftAtHighestPriority)
     EXPECT_EQ(sim.transmits[1].data, 0xFFFFFFFBu) << "two's complement of -5";
 }
 
+// A refresh list goes out row by row but takes one line of the traffic
+// record, which would otherwise hold little else.
+TEST_F(SimLinkTest, ARefreshListIsSentWholeAndRecordedAsOneLine)
+{
+    TrafficRing traffic(8);
+    link.set_traffic(&traffic);
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    constexpr RefreshRow kRows[] = {{610, 1}, {611, 2}, {612, -3}};
+    link.transmit_refresh(kRows);
+    link.transmit(344, 0);
+    ASSERT_EQ(sim.transmits.size(), 4u);
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        EXPECT_EQ(sim.transmits[i].event, kRows[i].event) << i;
+        EXPECT_EQ(sim.transmits[i].data, static_cast<std::uint32_t>(kRows[i].data)) << i;
+    }
+    const std::vector<std::string> lines = traffic.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find(" sim> refresh list of 3 events"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(" sim> event 344 data 0"), std::string::npos) << lines[2];
+    link.set_traffic(nullptr);
+}
+
 TEST_F(SimLinkTest, SetFloatWritesOneFourByteValue)
 {
     ASSERT_EQ(link.open(), SimStatus::Ok);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "sim/sim_library.h"
+#include "simdouble/library_paths.h"
 #include "simdouble/library_scenario.h"
+#include "support/env_guard.h"
 #include "support/temp_dir.h"
 
 namespace skarveld::simdouble {
@@ -50,12 +52,8 @@ TEST(Library, BoundLikeTheRealLibraryItServesTheScenarioAndRecords)
     skarveld::test::TempDir dir;
     const auto scenario = dir.write("scenario.txt", "clock step\nmodel \"A20N\"\n");
     const std::string record = (dir.path() / "calls.txt").string();
-    static std::string scenario_setting;
-    static std::string record_setting;
-    scenario_setting = "SIMDOUBLE_SCENARIO=" + scenario.string();
-    record_setting = "SIMDOUBLE_RECORD=" + record;
-    ASSERT_EQ(putenv(scenario_setting.data()), 0);
-    ASSERT_EQ(putenv(record_setting.data()), 0);
+    const skarveld::test::EnvGuard scenario_setting("SIMDOUBLE_SCENARIO", scenario.string());
+    const skarveld::test::EnvGuard record_setting("SIMDOUBLE_RECORD", record);
 
     SimLibrary library;
     ASSERT_TRUE(load_sim_library(library, SIMDOUBLE_LIBRARY_PATH)) << SIMDOUBLE_LIBRARY_PATH;

@@ -56,6 +56,14 @@ report_has() {
         grep -qxF "$line" "$report" 2>/dev/null || { echo "  missing: $line" >&2; return 1; }
     done
 }
+# report_has_traffic PATTERN...: every extended regular expression matches
+# a line of the report.
+report_has_traffic() {
+    local pattern
+    for pattern; do
+        grep -Eq "$pattern" "$report" 2>/dev/null || { echo "  no traffic: $pattern" >&2; return 1; }
+    done
+}
 sections_in_order() {
     [[ $(grep -E '^\[.*\]$' "$report" | tr '\n' ' ') == \
         "[Program] [System] [Files] [Simulator module] [Ports probed] [Panel] [Simulator] [Settings] [Panel traffic] [Simulator traffic] " ]] &&
@@ -91,7 +99,9 @@ diagnose diagnostics-request
 check diagnostics-request-sections sections_in_order
 check diagnostics-request-facts report_has 'Gathered by the running program' 'SimConnect library: loaded' \
     'Simulator: connected' 'Aircraft profile: STOCK/LVFR' 'EFIS panel: attached'
-check diagnostics-request-traffic eval 'grep -q " panel< .*3,275;" "$report" && grep -q " sim> event " "$report"'
+# The knob's own traffic: the panel's message, the heading display event and
+# the heading written as the panel reported it.
+check diagnostics-request-traffic report_has_traffic ' panel< .*3,275;' ' sim> event 344 data 0$' ' sim> set 54 to 275\.'
 check diagnostics-program-keeps-running kill -0 "$app_pid"
 # A sample for the user guide and for support.
 mkdir -p "$ARTIFACTS" && cp "$report" "$ARTIFACTS/diagnostics-report.txt"

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,10 @@ namespace {
 
 // The panel reads what the host sent in chunks the size of a serial read.
 constexpr std::size_t kReadChunk = 256;
+
+// How often a wait for quiet looks at the device's queue while bytes from the
+// host are still unread.
+constexpr Millis kQueueLook{1};
 
 }  // namespace
 
@@ -112,14 +117,23 @@ bool VirtualPanel::wait_until_quiet(Millis quiet, Millis timeout) const
     for (;;) {
         const auto still_since = std::max(called, last_activity_);
         const auto now = Clock::now();
-        if (output_.empty() && now - still_since >= quiet) {
+        const bool unread = host_bytes_unread();
+        if (!unread && output_.empty() && now - still_since >= quiet) {
             return true;
         }
         if (now >= deadline) {
             return false;
         }
-        changed_.wait_until(lock, std::min(still_since + quiet, deadline));
+        const auto next_look = unread ? now + kQueueLook : still_since + quiet;
+        changed_.wait_until(lock, std::min(next_look, deadline));
     }
+}
+
+// Called with the lock held, which keeps the device open meanwhile.
+bool VirtualPanel::host_bytes_unread() const
+{
+    int unread = 0;
+    return master_ >= 0 && ioctl(master_, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 int VirtualPanel::send(std::string_view bytes)
@@ -300,13 +314,15 @@ bool VirtualPanel::poll_once()
 
 void VirtualPanel::read_host(std::vector<CommandRecord>& fresh)
 {
-    char bytes[kReadChunk];
-    const ssize_t count = read(pty_.master, bytes, sizeof bytes);
-    if (count <= 0) {
-        return;
-    }
     {
+        // Read under the lock, so that a wait for quiet never sees the bytes
+        // gone from the device and not yet applied.
         std::lock_guard lock(mutex_);
+        char bytes[kReadChunk];
+        const ssize_t count = read(pty_.master, bytes, sizeof bytes);
+        if (count <= 0) {
+            return;
+        }
         framer_.feed({bytes, static_cast<std::size_t>(count)}, [&](std::string_view command, bool overlong) {
             const CommandOutcome outcome =
                 overlong ? CommandOutcome{CommandStatus::overlong} : apply_command(state_, command);
@@ -372,6 +388,7 @@ int VirtualPanel::open_device()
     }
     std::lock_guard lock(mutex_);
     device_path_ = pty_.slave_path;
+    master_ = pty_.master;
     return 0;
 }
 
@@ -380,11 +397,14 @@ void VirtualPanel::close_device()
     if (!link_.empty() && pty_.master >= 0) {
         remove_link(link_, pty_.slave_path);
     }
+    {
+        std::lock_guard lock(mutex_);
+        device_path_.clear();
+        output_.clear();
+        master_ = -1;
+    }
     close_pty(pty_);
     framer_ = CommandFramer{};
-    std::lock_guard lock(mutex_);
-    device_path_.clear();
-    output_.clear();
 }
 
 void VirtualPanel::notify(const std::vector<CommandRecord>& fresh, const std::string& sent)

@@ -67,9 +67,12 @@ public:
     // Waits until `condition` holds, or `timeout` passes; returns whether it
     // held. The condition runs under the panel's lock: keep it short.
     bool wait_for(const std::function<bool(const PanelState&, const CommandLog&)>& condition, Millis timeout) const;
-    // Waits until the line has been still for `quiet`, counted from this call
-    // at the earliest: everything the host wrote so far has been read and
-    // answered, and every answer is on its way. Returns false on time-out.
+    // Waits until everything the host wrote so far has been read and
+    // answered and every answer is on its way: the device holds no unread
+    // byte from the host, no answer waits to be written, and the line has
+    // been still for `quiet`, counted from this call at the earliest (the
+    // kernel hands a write across the pseudo-terminal a moment after it
+    // returns). Returns false on time-out.
     bool wait_until_quiet(Millis quiet, Millis timeout) const;
 
     // Inputs. Each returns 0, or -1 when the panel is unplugged or too much
@@ -101,6 +104,7 @@ private:
     int open_device();
     void close_device();
     void notify(const std::vector<CommandRecord>& fresh, const std::string& sent);
+    bool host_bytes_unread() const;
 
     std::mutex job_mutex_;  // one unplug or replug at a time
     mutable std::mutex mutex_;
@@ -117,6 +121,7 @@ private:
     bool running_ = false;
     bool stopping_ = false;
     std::string device_path_;
+    int master_ = -1;  // the loop's device, for other threads to look at its queue
 
     // Owned by the loop thread once it runs.
     PtyDevice pty_;

@@ -10,9 +10,7 @@ void refresh_cycle(ModuleState& module, std::span<const RefreshRow> list, SimSin
         ++module.delay_WASM;
         return;
     }
-    for (const RefreshRow& row : list) {
-        sim.transmit(row.event, row.data);
-    }
+    sim.transmit_refresh(list);
     module.delay_WASM = 0;
 }
 
