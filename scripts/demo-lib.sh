@@ -77,10 +77,8 @@ demo_build() {
     local started=$SECONDS
     mkdir -p "$(dirname "$DEMO_LOG")"
     printf 'Building skarveld, the virtual panel and the simulator double in build/demo ... '
-    if ! { cmake -S "$SKARVELD_ROOT" -B "$DEMO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-               -DSKARVELD_SANITIZE=OFF -DSKARVELD_TESTS=OFF &&
-           cmake --build "$DEMO_BUILD" --target skarveld vellbox-emu simdouble_library -j "${SKARVELD_JOBS:-2}"; } \
-         >"$DEMO_LOG" 2>&1; then
+    if ! cmake_build "$DEMO_BUILD" "$DEMO_LOG" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVELD_SANITIZE=OFF \
+             -DSKARVELD_TESTS=OFF -- skarveld vellbox-emu simdouble_library; then
         if ((${interrupted:-0})); then
             echo "interrupted"
         else
@@ -108,20 +106,15 @@ demo_prepare_window() {
         return 1
     fi
     printf 'Building Skarveld.exe and SimConnect.dll in build/demo-windows ... '
-    if ! { cmake -S "$SKARVELD_ROOT" -B "$DEMO_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARVELD_TESTS=OFF \
-               -DCMAKE_TOOLCHAIN_FILE="$SKARVELD_ROOT/cmake/mingw-w64-x86_64.cmake" &&
-           cmake --build "$DEMO_WINDOWS_BUILD" --target Skarveld simdouble_library -j "${SKARVELD_JOBS:-2}"; } \
-         >"$DEMO_WINDOWS_LOG" 2>&1; then
+    if ! cmake_build "$DEMO_WINDOWS_BUILD" "$DEMO_WINDOWS_LOG" -DCMAKE_BUILD_TYPE=Release -DSKARVELD_TESTS=OFF \
+             -DCMAKE_TOOLCHAIN_FILE="$SKARVELD_ROOT/cmake/mingw-w64-x86_64.cmake" -- Skarveld simdouble_library; then
         echo "failed (log: build/demo-windows.log); the Windows window is skipped."
         return 1
     fi
     echo "done in $((SECONDS - started)) s"
     if [[ ! -f $DEMO_WINEPREFIX/system.reg ]]; then
         echo "Making a Wine prefix in build/demo-wineprefix (once) ..."
-        wine_env
-        mkdir -p "$DEMO_WINEPREFIX"
-        WINEPREFIX=$DEMO_WINEPREFIX "$WINE" wineboot --init >/dev/null 2>&1
-        WINEPREFIX=$DEMO_WINEPREFIX wineserver -w
+        (wine_settings && export WINEPREFIX=$DEMO_WINEPREFIX && make_prefix)
     fi
 }
 

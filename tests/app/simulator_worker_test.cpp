@@ -9,11 +9,12 @@
 #include "app/library_notice.h"
 #include "app/simulator_worker.h"
 #include "hardware/panel_commands.h"
-#include "profiles/default/stock_profile.h"
 #include "hardware_worker_harness.h"
-#include "support/profile_world.h"
+#include "profiles/default/stock_profile.h"
 #include "sim/module_contract.h"
+#include "simdouble/library_paths.h"
 #include "support/in_process_double.h"
+#include "support/profile_world.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "panel_rig.h"
+#include "simdouble/library_paths.h"
 
 namespace skarveld {
 namespace {

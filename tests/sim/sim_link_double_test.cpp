@@ -1,8 +1,6 @@
 // The link against the simulator double, loaded from its built library the
 // way the product loads SimConnect: run-time binding, registration, checked
 // messages, identification and the module presence answer.
-#if defined(SIMDOUBLE_LIBRARY_PATH)
-
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
@@ -10,6 +8,7 @@
 #include "sim/module_contract.h"
 #include "sim/registration.h"
 #include "sim/sim_link.h"
+#include "simdouble/library_paths.h"
 
 namespace skarveld {
 namespace {
@@ -88,5 +87,3 @@ TEST(SimLinkWithDouble, RegistersReadsEveryMessageAndGetsThePresenceAnswer)
 
 }  // namespace
 }  // namespace skarveld
-
-#endif

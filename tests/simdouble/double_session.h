@@ -11,6 +11,7 @@
 
 #include "sim/lvar_data_names.h"
 #include "sim/lvar_event_names.h"
+#include "simdouble/library_paths.h"
 #include "simdouble/simconnect_double.h"
 #include "support/fake_clock.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "simdouble/library_paths.h"
 #include "support/temp_dir.h"
 
 namespace skarveld::simdouble {

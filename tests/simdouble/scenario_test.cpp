@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "simdouble/library_paths.h"
 #include "simdouble/scenario.h"
 #include "support/temp_dir.h"
 

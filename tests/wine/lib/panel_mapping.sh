@@ -36,14 +36,10 @@ private_prefix() { echo "${SKARVELD_WINE_PREFIXES:-$SKARVELD_ROOT/build}/$1"; }
 # must not reach other Wine tests, and its wineserver must run inside the
 # test's namespace.
 use_private_prefix() {
-    wine_env
+    wine_settings
     WINEPREFIX=$(private_prefix "$1")
     export WINEPREFIX
-    if [[ ! -f $WINEPREFIX/system.reg ]]; then
-        mkdir -p "$WINEPREFIX"
-        "$WINE" wineboot --init >/dev/null 2>&1
-        wineserver -w
-    fi
+    make_prefix
 }
 
 emu_pid=
@@ -72,13 +68,11 @@ map_port() {
 }
 
 write_port_table() {
-    local reg=$work/ports.reg i
-    {
-        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
-        for ((i = 1; i <= 256; i++)); do
-            printf '"COM%d"="%s"\r\n' "$i" "${port_devices[$i]:-}"
-        done
-    } >"$reg"
+    local reg=$work/ports.reg number mapped=()
+    for number in "${!port_devices[@]}"; do
+        mapped+=("$number" "${port_devices[$number]}")
+    done
+    wine_port_table "$reg" "${mapped[@]}"
     "$WINE" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
     wineserver -w
 }

@@ -27,8 +27,7 @@ require_builds() {
 
 # enter_window_test NAME SCRIPT [ARGUMENTS...]: the builds and the tools a
 # run of the window needs, then SCRIPT again inside a private mount
-# namespace with the Wine prefix wineprefix-NAME, where no window manager
-# runs.
+# namespace with the Wine prefix wineprefix-NAME.
 enter_window_test() {
     local name=$1
     require_builds "$name"
@@ -38,7 +37,6 @@ enter_window_test() {
     fi
     enter_masked_namespace "$@"
     use_private_prefix "wineprefix-$name"
-    no_window_manager
 }
 
 # The Unix path as Wine's Z: drive names it.

@@ -4,27 +4,23 @@
 
 screen_pid=
 
-# The private X server runs no window manager: Wine is told so, and maps,
-# hides and moves windows itself instead of waiting for one to answer.
-no_window_manager() {
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w
-}
-
-# Starts Xvfb on a free display and points DISPLAY at it.
+# Starts Xvfb on a display number it picks itself (-displayfd), so that
+# X servers started side by side never take the same one, and points
+# DISPLAY at it. The X server runs no window manager, and the test prefixes
+# tell Wine so.
 start_screen() {
-    local n i
-    for ((n = 90; n < 190; n++)); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
-    done
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file i
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     screen_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        [[ -S /tmp/.X11-unix/X$n ]] && break
+    for ((i = 0; i < 300; i++)); do
+        [[ -s $number_file ]] && break
         sleep 0.1
     done
-    export DISPLAY=:$n
-    [[ -S /tmp/.X11-unix/X$n ]]
+    DISPLAY=:$(head -n 1 "$number_file")
+    rm -f "$number_file"
+    export DISPLAY
+    [[ $DISPLAY != : && -S /tmp/.X11-unix/X${DISPLAY#:} ]]
 }
 
 stop_screen() {
