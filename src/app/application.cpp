@@ -15,8 +15,6 @@
 namespace skarveld {
 namespace {
 
-// Unanswered presence checks that make the hardware worker search again.
-constexpr int kRediscoverNow = 2;
 // How long a close waits for the workers at work. They notice the stop
 // within a tenth of a second; this only bounds one that overran it.
 constexpr Millis kWorkerStopGrace{1500};
@@ -368,7 +366,7 @@ void Application::RESET_DOWN()
     darken_lamps(window_);
     window_.set_picture(Control::Reset, Picture::RESET_photo);
     flags_.old_aircraft = kForceSetUp;
-    flags_.hardwarecheckfail = kRediscoverNow;
+    flags_.rediscovery_requested = 1;
     // The display model belongs to the simulator worker, which resets it.
     options_.display_reset_requested = 1;
     flags_.simulator_wake.raise();

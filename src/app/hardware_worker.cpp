@@ -85,8 +85,12 @@ WorkerStep HardwareWorker::pass()
         return WorkerStep::End;
     }
     // One reading for the whole pass: the simulator worker clears the count
-    // and the Reset button raises it meanwhile.
-    const int unanswered = flags.hardwarecheckfail;
+    // meanwhile. The Reset button's request counts as the panel lost.
+    int unanswered = flags.hardwarecheckfail;
+    if (flags.rediscovery_requested.exchange(0) != 0) {
+        unanswered = kLostAfter;
+        flags.hardwarecheckfail = kLostAfter;
+    }
     if ((unanswered == 0 || unanswered == 1) && flags.connectedPort != kNothingFound) {
         panel_answering();
     }

@@ -20,6 +20,9 @@ struct SharedFlags {
     std::atomic<int> MSFSON{0};             // 1 while connected to the simulator
     std::atomic<int> hardwareconnected{0};  // 1 while the panel is taken as present
     std::atomic<int> hardwarecheckfail{0};  // presence checks without an answer
+    // 1 from the Reset button until the hardware worker takes it: a request
+    // of its own, so that a presence reply arriving meanwhile cannot undo it.
+    std::atomic<int> rediscovery_requested{0};
     std::atomic<int> builddate{0};          // 0 unknown, yyyymmdd once reported, 1 once handled
     std::atomic<int> connectedPort{0};      // last discovery result: a port, 600, 700 or 0
     std::atomic<int> old_aircraft{9};       // profile set up last; 999 forces a new set-up

@@ -1,5 +1,6 @@
 #include "sim/sim_link.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace skarveld {
@@ -14,20 +15,30 @@ constexpr sc::SIMCONNECT_OBJECT_ID objectID = sc::SIMCONNECT_OBJECT_ID_USER;
 struct DispatchTarget {
     SimMessageFn fn;
     void* context;
-    std::uint64_t* delivered;  // counts the messages handed to `fn`
-    TrafficRing* traffic;      // may be null
+    std::uint64_t* delivered;                   // counts the messages handed to `fn`
+    TrafficRing* traffic;                       // may be null
+    const std::span<const RefreshRow>* refresh;  // the last refresh list sent
 };
 
+bool in_refresh_list(std::span<const RefreshRow> rows, std::uint32_t event)
+{
+    return std::any_of(rows.begin(), rows.end(), [event](const RefreshRow& row) { return row.event == event; });
+}
+
 // The simulator's events go to the traffic ring; the data that streams in
-// every frame would push everything else out of it.
-void note_received(TrafficRing& traffic, const SimMessage& message)
+// every frame would push everything else out of it, and so would the
+// simulator's echo of each refresh list, which its one line stands for.
+void note_received(const DispatchTarget& target, const SimMessage& message)
 {
     switch (message.dwID) {
     case SimMessageKind::Quit:
-        return traffic.add("sim<", "quit");
+        return target.traffic->add("sim<", "quit");
     case SimMessageKind::Event:
     case SimMessageKind::EventFilename:
-        return traffic.add("sim<", "event " + std::to_string(message.uEventID));
+        if (in_refresh_list(*target.refresh, message.uEventID)) {
+            return;
+        }
+        return target.traffic->add("sim<", "event " + std::to_string(message.uEventID));
     default:
         return;
     }
@@ -40,7 +51,7 @@ void SKARVELD_SIMCONNECT_CALL deliver_checked(sc::SIMCONNECT_RECV* pData, sc::DW
     if (target->fn != nullptr && decode_sim_message(pData, cbData, message) == SimDecode::Ok) {
         ++*target->delivered;
         if (target->traffic != nullptr) {
-            note_received(*target->traffic, message);
+            note_received(*target, message);
         }
         target->fn(message, target->context);
     }
@@ -170,7 +181,7 @@ bool SimLink::connected() const
 
 SimStatus SimLink::dispatch(SimMessageFn fn, void* context)
 {
-    DispatchTarget target{fn, context, &delivered_, traffic_};
+    DispatchTarget target{fn, context, &delivered_, traffic_, &refresh_};
     return call_dispatch(&deliver_checked, &target);
 }
 
@@ -228,6 +239,8 @@ void SimLink::transmit(std::uint32_t event, std::int32_t data)
 
 void SimLink::transmit_refresh(std::span<const RefreshRow> rows)
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    refresh_ = rows;
     for (const RefreshRow& row : rows) {
         send_event(row.event, row.data);
     }

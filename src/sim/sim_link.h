@@ -145,6 +145,7 @@ private:
     bool registration_refused_ = false;
     SimLibraryState library_state_ = SimLibraryState::NotTried;
     TrafficRing* traffic_ = nullptr;
+    std::span<const RefreshRow> refresh_;  // the last refresh list, whose echo is not noted
     int failures_ = 0;     // failed dispatch calls in a row, counted up to kBrokenAfterFailures
     Millis first_failure_{};  // when the first of them failed
     WakeSignal messages_;

@@ -152,7 +152,7 @@ TEST(Application, ResetDarkensTheLampsAndAsksForANewSetUpAndDiscovery)
     }
     EXPECT_EQ(app.window().picture_of(Control::Reset), Picture::RESET_photo);
     EXPECT_EQ(app.flags().old_aircraft, 999);
-    EXPECT_EQ(app.flags().hardwarecheckfail, 2);
+    EXPECT_EQ(app.flags().rediscovery_requested, 1);
     EXPECT_EQ(app.options().display_reset_requested, 1);
     app.release(Control::Reset);
     EXPECT_EQ(app.window().picture_of(Control::Reset), Picture::None);

@@ -59,7 +59,7 @@ struct WorkerRig {
         return discovery.calls == total;
     }
     // The Reset button, as far as the hardware worker sees it.
-    void press_reset() { flags.hardwarecheckfail = 2; }
+    void press_reset() { flags.rediscovery_requested = 1; }
 
     Picture lamp(Control c) const { return window.model.picture_of(c); }
     int period() const { return worker.state().period; }
@@ -145,6 +145,24 @@ TEST(HardwareWorker, SilentPanelIsLostOnTheThirdPassThenSearchedForEveryThirdPer
     EXPECT_EQ(rig.lamp(Control::HardwareLED), Picture::None);
     EXPECT_EQ(rig.flags.hardwareconnected, 0);
     EXPECT_EQ(rig.panel.commands.size(), 2u * 14) << "a presence and a build-date request on each of the 14 passes";
+}
+
+// Reset makes the next pass search again, also when the reply to the last
+// presence request clears the count in between; the request is taken once.
+TEST(HardwareWorker, ResetSearchesAgainThoughAPresenceReplyFollowsIt)
+{
+    WorkerRig rig;
+    rig.panel_at(4);
+    rig.discovery.results = {{4, 0}};
+    rig.answered_pass();
+    rig.press_reset();
+    rig.flags.hardwarecheckfail = 0;
+    rig.answered_pass();
+    EXPECT_EQ(rig.discovery.calls, 1);
+    EXPECT_EQ(rig.flags.rediscovery_requested, 0);
+    EXPECT_EQ(rig.lamp(Control::HardwareLED), Picture::Green);
+    rig.answered_pass();
+    EXPECT_EQ(rig.discovery.calls, 1);
 }
 
 struct FoundCase {

@@ -331,7 +331,8 @@ TEST_F(SimLinkTest, TransmitAddressesTheUserAircraftAtHighestPriority)
 }
 
 // A refresh list goes out row by row but takes one line of the traffic
-// record, which would otherwise hold little else.
+// record, which would otherwise hold little else; the simulator's echo of
+// its events takes none.
 TEST_F(SimLinkTest, ARefreshListIsSentWholeAndRecordedAsOneLine)
 {
     TrafficRing traffic(8);
@@ -340,15 +341,20 @@ TEST_F(SimLinkTest, ARefreshListIsSentWholeAndRecordedAsOneLine)
     constexpr RefreshRow kRows[] = {{610, 1}, {611, 2}, {612, -3}};
     link.transmit_refresh(kRows);
     link.transmit(344, 0);
+    sim.pending = {test::event_message(611), test::event_message(344), test::event_message(612)};
+    Received received;
+    EXPECT_EQ(link.dispatch(&receive, &received), SimStatus::Ok);
+    EXPECT_EQ(received.ids, (std::vector<std::uint32_t>{611, 344, 612})) << "the profile still sees every event";
     ASSERT_EQ(sim.transmits.size(), 4u);
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         EXPECT_EQ(sim.transmits[i].event, kRows[i].event) << i;
         EXPECT_EQ(sim.transmits[i].data, static_cast<std::uint32_t>(kRows[i].data)) << i;
     }
     const std::vector<std::string> lines = traffic.lines();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[1].find(" sim> refresh list of 3 events"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find(" sim> event 344 data 0"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find(" sim< event 344"), std::string::npos) << lines[3];
     link.set_traffic(nullptr);
 }
 
