@@ -56,7 +56,7 @@ ensure_display_tools() {
 # The compiler cache: outside the clone, so that a later clone on this
 # machine reuses it, and bounded. Paths inside the clone are hashed relative
 # to it, so another clone's objects match; the precompiled test headers are
-# cached too.
+# cached too. The depend mode spares a miss the extra preprocessor run.
 use_compiler_cache() {
     [[ -n ${CCACHE_DIR:-} ]] && return 0
     ensure_packages ccache=ccache
@@ -64,6 +64,7 @@ use_compiler_cache() {
     export CCACHE_MAXSIZE=${SKARVELD_CCACHE_SIZE:-4G}
     export CCACHE_BASEDIR=$SKARVELD_ROOT
     export CCACHE_NOHASHDIR=1
+    export CCACHE_DEPEND=1
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 }
 
