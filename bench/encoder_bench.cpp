@@ -45,7 +45,7 @@ struct World {
     DisplayModel display;
     EncoderState encoder;
     FenixSchedule schedule;
-    DisplaySideValues side;
+    ShownValues shown;
     InboundParser parser;
     ValueFeedback feedback;
     PanelOptions options;
@@ -76,7 +76,7 @@ struct World {
     {
         tick();
         FenixSides sides(fenix, sim);
-        sendvalue({display, encoder, side, feedback, panel_input_arrived(parser), options, sides, 0.0f, panel});
+        sendvalue({display, encoder, shown, feedback, panel_input_arrived(parser), options, sides, panel});
     }
 
     void blank_once()

@@ -89,7 +89,7 @@ void sendvalue(const EncoderContext& c)
     send_efis_slots(display.output_EFIS, display.old_output_EFIS,
                     c.encoder.permissions.baro_send, c.panel);
     OutputRun run{display.output, display.old_output, c.encoder.permissions,
-                  c.encoder.alt_sent_init, c.side, c.VS_STOCK, c.panel};
+                  c.encoder.alt_sent_init, c.shown, display.selected_vertical_speed, c.panel};
     send_output_slots(run, range);
 }
 

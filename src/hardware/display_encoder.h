@@ -1,9 +1,9 @@
 #pragma once
 #include "hardware/command_sink.h"
 #include "hardware/display_model.h"
-#include "hardware/display_side_values.h"
 #include "hardware/encoder_state.h"
 #include "hardware/panel_options.h"
+#include "hardware/shown_values.h"
 #include "hardware/side_sync.h"
 #include "hardware/value_feedback.h"
 
@@ -13,12 +13,11 @@ namespace skarveld {
 struct EncoderContext {
     DisplayModel& display;
     EncoderState& encoder;
-    DisplaySideValues& side;
+    ShownValues& shown;
     const ValueFeedback& feedback;
     bool input;  // the panel sent input in this pass
     const PanelOptions& options;
     SideSync& sides;  // the active profile's
-    float VS_STOCK;   // the default aircraft's vertical speed, ft/min
     CommandSink& panel;
 };
 

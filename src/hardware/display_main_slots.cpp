@@ -44,48 +44,44 @@ void show_speed(OutputRun& run)
 {
     const int speed_knots = value(run, speed);
     sendSpeed(run.panel, speed_knots);
-    run.side.A320v2_SPD_set = static_cast<float>(speed_knots);
-    run.side.A320v2_SPD_dash_update = static_cast<float>(speed_knots);
-    run.side.FBW_SPD_UPDATE = static_cast<float>(speed_knots);
+    run.shown.speed = static_cast<float>(speed_knots);
 }
 
 void show_mach(OutputRun& run)
 {
     const int mach_value = value(run, mach);
     sendMach(run.panel, mach_value);
-    run.side.A320v2_MACH_set = static_cast<float>(mach_value);
-    run.side.FBW_MACH_UPDATE = static_cast<float>(mach_value);
+    run.shown.mach = static_cast<float>(mach_value);
 }
 
 // The heading window shows a track in TRK-FPA.
 void keep_heading_or_track(OutputRun& run)
 {
     const auto shown = static_cast<float>(value(run, heading));
-    (in_trk_fpa(run) ? run.side.A320v2_TRK_set : run.side.A320v2_HDG_set) = shown;
+    (in_trk_fpa(run) ? run.shown.track : run.shown.heading) = shown;
 }
 
 void show_heading(OutputRun& run)
 {
     sendHeading(run.panel, value(run, heading));
     keep_heading_or_track(run);
-    run.side.FBW_HDG_UPDATE = static_cast<float>(value(run, heading));
+    run.shown.heading_or_track = static_cast<float>(value(run, heading));
 }
 
 void keep_vertical_speed(OutputRun& run)
 {
     const auto shown = static_cast<float>(value(run, vertical_speed));
-    run.side.A320v2_VS_set = shown;
-    run.side.FBW_VS_UPDATE = shown;
-    run.side.FBW_FPA_UPDATE = 0.0f;
+    run.shown.vertical_speed = shown;
+    run.shown.vertical_speed_now = shown;
+    run.shown.fpa_now = 0.0f;
 }
 
 void keep_fpa(OutputRun& run)
 {
-    const int angle = value(run, fpa);
-    run.side.A320v2_FPA_set = static_cast<float>(angle);
-    run.side.FBW_VS_UPDATE = 0.0f;
-    // FlyByWire counts the angle in tenths of a degree.
-    run.side.FBW_FPA_UPDATE = static_cast<float>(angle / 100);
+    const auto angle = static_cast<float>(value(run, fpa));
+    run.shown.fpa = angle;
+    run.shown.vertical_speed_now = 0.0f;
+    run.shown.fpa_now = angle;
 }
 
 bool send_speed(OutputRun& run, const OutputRow&, int)
@@ -126,9 +122,9 @@ bool send_altitude(OutputRun& run, const OutputRow&, int)
     const int feet = value(run, altitude);
     sendAlt(run.panel, feet);
     run.alt_sent_init = 1;
-    run.side.A320v2_ALT_set = static_cast<float>(feet);
+    run.shown.altitude_sent = static_cast<float>(feet);
     if (feet >= 0) {
-        run.side.STOCK_ALT_UPDATE = static_cast<float>(feet);
+        run.shown.altitude = static_cast<float>(feet);
     }
     return true;
 }
@@ -150,7 +146,7 @@ bool send_fpa(OutputRun& run, const OutputRow&, int)
     }
     sendFPA(run.panel, value(run, fpa));
     keep_fpa(run);
-    run.side.STOCK_VS_UPDATE = run.VS_STOCK;
+    run.shown.vertical_speed_at_angle = run.selected_vertical_speed;
     return true;
 }
 
@@ -163,10 +159,10 @@ void speed_window(OutputRun& run, Index forgotten_after_speed)
         sendspeeddisable(run.panel);
         if (in_mach(run)) {
             sendMachDashed(run.panel);
-            run.side.A320v2_INITMACH = 0;
+            run.shown.mach_shown = 0;
         } else {
             sendSpeedDashed(run.panel);
-            run.side.A320v2_INITSPD = 0;
+            run.shown.speed_shown = 0;
         }
         forget(run, speed);
         forget(run, mach);
@@ -175,11 +171,11 @@ void speed_window(OutputRun& run, Index forgotten_after_speed)
     sendspeedenable(run.panel);
     if (in_mach(run)) {
         show_mach(run);
-        run.side.A320v2_INITMACH = 1;
+        run.shown.mach_shown = 1;
         forget(run, speed);
     } else {
         show_speed(run);
-        run.side.A320v2_INITSPD = 1;
+        run.shown.speed_shown = 1;
         forget(run, forgotten_after_speed);
     }
 }
@@ -206,8 +202,8 @@ bool send_heading_dashes(OutputRun& run, const OutputRow&, int)
         sendheadingenable(run.panel);
         show_heading(run);
     }
-    run.side.A320v2_INITTRK = shown;
-    run.side.A320v2_INITHDG = shown;
+    run.shown.heading_shown = shown;
+    run.shown.track_shown = shown;
     return true;
 }
 
@@ -216,13 +212,13 @@ void vertical_dashes(OutputRun& run)
     sendvsdisable(run.panel);
     if (in_trk_fpa(run)) {
         sendFPADashed(run.panel);
-        run.side.A320v2_INITFPA = 0;
+        run.shown.fpa_shown = 0;
     } else {
         sendVSDashed(run.panel);
-        run.side.A320v2_INITVS = 0;
+        run.shown.vertical_speed_shown = 0;
     }
-    run.side.FBW_VS_UPDATE = 0.0f;
-    run.side.FBW_FPA_UPDATE = 0.0f;
+    run.shown.vertical_speed_now = 0.0f;
+    run.shown.fpa_now = 0.0f;
     forget(run, vertical_speed);
     forget(run, fpa);
 }
@@ -234,12 +230,12 @@ void vertical_value(OutputRun& run)
     sendvsenable(run.panel);
     if (in_trk_fpa(run)) {
         sendFPA(run.panel, value(run, fpa));
-        run.side.A320v2_INITFPA = 1;
+        run.shown.fpa_shown = 1;
         keep_fpa(run);
         forget(run, vertical_speed);
     } else {
         sendVS(run.panel, value(run, vertical_speed));
-        run.side.A320v2_INITVS = 1;
+        run.shown.vertical_speed_shown = 1;
         keep_vertical_speed(run);
         forget(run, fpa);
     }
@@ -251,13 +247,13 @@ void vertical_value_trk_only(OutputRun& run)
     if (in_trk_fpa(run)) {
         sendvsenable(run.panel);
         sendFPA(run.panel, value(run, fpa));
-        run.side.A320v2_INITFPA = 1;
-        run.side.A320v2_FPA_set = static_cast<float>(value(run, fpa));
+        run.shown.fpa_shown = 1;
+        run.shown.fpa = static_cast<float>(value(run, fpa));
     } else {
         sendvsdisable(run.panel);
         sendVS(run.panel, value(run, vertical_speed));
-        run.side.A320v2_INITVS = 1;
-        run.side.A320v2_VS_set = static_cast<float>(value(run, vertical_speed));
+        run.shown.vertical_speed_shown = 1;
+        run.shown.vertical_speed = static_cast<float>(value(run, vertical_speed));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "hardware/command_sink.h"
 #include "hardware/display_model.h"
-#include "hardware/display_side_values.h"
 #include "hardware/encoder_slots.h"
 #include "hardware/encoder_state.h"
+#include "hardware/shown_values.h"
 
 namespace skarveld {
 
@@ -13,13 +13,13 @@ struct OutputRun {
     OutputSlots& sent;
     const SendPermissions& permissions;
     int& alt_sent_init;
-    DisplaySideValues& side;
-    float VS_STOCK;  // the default aircraft's vertical speed, ft/min
+    ShownValues& shown;
+    float selected_vertical_speed;  // ft/min, the aircraft's
     CommandSink& panel;
 };
 
 // Sends the `output` slots of `range` that changed, in slot order, and keeps
-// the profiles' side values in step with what was shown.
+// the shown values in step with what went out.
 void send_output_slots(OutputRun& run, ScanRange range);
 
 }  // namespace skarveld

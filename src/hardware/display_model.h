@@ -101,6 +101,9 @@ struct DisplayModel {
     EfisSlots old_output_EFIS = kEfisSentinels;
     BlankSlots blankLCDoutput{};
     BlankSlots old_blankLCDoutput = kBlankSentinels;
+    // ft/min: the aircraft's selected vertical speed, filled with `output`;
+    // the encoder keeps it in ShownValues when it shows an angle.
+    float selected_vertical_speed = 0.0f;
 };
 
 }  // namespace skarveld

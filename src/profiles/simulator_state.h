@@ -21,7 +21,7 @@ struct SimulatorLinks {
 struct SimulatorState {
     explicit SimulatorState(const SimulatorLinks& links)
         : context{links.panel, links.sim, links.pump, parser,        feedback, display, encoder,
-                  side,        links.options, links.flags, id, module, states, links.clock}
+                  shown,       links.options, links.flags, id, module, states, links.clock}
     {
     }
     SimulatorState(const SimulatorState&) = delete;
@@ -31,7 +31,7 @@ struct SimulatorState {
     ValueFeedback feedback;
     DisplayModel display;
     EncoderState encoder;
-    DisplaySideValues side;
+    ShownValues shown;
     AircraftIdentification id;
     ModuleState module;
     ProfileStates states;

@@ -23,7 +23,7 @@ constexpr double kStep = 0.01;  // seconds of real time between encoder runs
 struct Rig {
     DisplayModel display;
     EncoderState encoder;
-    DisplaySideValues side;
+    ShownValues shown;
     InboundParser parser;
     ValueFeedback feedback;
     PanelOptions options;
@@ -35,7 +35,7 @@ struct Rig {
     {
         clock.apply(encoder.clock);
         panel_pass(parser, feedback, chunk);
-        sendvalue({display, encoder, side, feedback, panel_input_arrived(parser), options, sides, 0.0f, panel});
+        sendvalue({display, encoder, shown, feedback, panel_input_arrived(parser), options, sides, panel});
     }
 
     // The display shown and sent, the panel idle for a while.

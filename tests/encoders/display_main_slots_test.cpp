@@ -126,12 +126,12 @@ protected:
     OutputSlots old_output = kShown;
     SendPermissions permissions;
     int alt_sent_init = 1;
-    DisplaySideValues side;
+    ShownValues shown;
     RecordingSink panel;
 
     void send(ScanRange range = {0, all_on})
     {
-        OutputRun run{output, old_output, permissions, alt_sent_init, side, 0.0f, panel};
+        OutputRun run{output, old_output, permissions, alt_sent_init, shown, 0.0f, panel};
         send_output_slots(run, range);
     }
 };
@@ -208,88 +208,77 @@ TEST_F(OutputSlotsTest, OnlyTheScannedRangeGoesOut)
 }
 
 // The values the profiles step from follow what the panel shows.
-struct SideCase {
+struct ShownCase {
     const char* id;
     SlotValues settled;
     SlotValues changed;
-    std::array<std::pair<float DisplaySideValues::*, float>, 3> floats;
-    std::array<std::pair<int DisplaySideValues::*, int>, 2> flags;
+    std::array<std::pair<float ShownValues::*, float>, 3> floats;
+    std::array<std::pair<int ShownValues::*, int>, 2> flags;
 };
 
-using S = DisplaySideValues;
-constexpr SideCase kSideCases[] = {
-    {"speed", {}, {{{speed, 251}}},
-     {{{&S::A320v2_SPD_set, 251}, {&S::A320v2_SPD_dash_update, 251}, {&S::FBW_SPD_UPDATE, 251}}},
-     {}},
-    {"mach", {{{is_mach, 1}}}, {{{mach, 80}}},
-     {{{&S::A320v2_MACH_set, 80}, {&S::FBW_MACH_UPDATE, 80}}}, {}},
-    {"heading", {}, {{{heading, 91}}},
-     {{{&S::A320v2_HDG_set, 91}, {&S::FBW_HDG_UPDATE, 91}, {&S::A320v2_TRK_set, 0}}}, {}},
+using S = ShownValues;
+constexpr ShownCase kShownCases[] = {
+    {"speed", {}, {{{speed, 251}}}, {{{&S::speed, 251}}}, {}},
+    {"mach", {{{is_mach, 1}}}, {{{mach, 80}}}, {{{&S::mach, 80}}}, {}},
+    {"heading", {}, {{{heading, 91}}}, {{{&S::heading, 91}, {&S::heading_or_track, 91}, {&S::track, 0}}}, {}},
     {"track", {{{trk_fpa_mode, 1}}}, {{{heading, 91}}},
-     {{{&S::A320v2_TRK_set, 91}, {&S::FBW_HDG_UPDATE, 91}, {&S::A320v2_HDG_set, 0}}}, {}},
-    {"altitude", {}, {{{altitude, 12000}}},
-     {{{&S::A320v2_ALT_set, 12000}, {&S::STOCK_ALT_UPDATE, 12000}}}, {}},
+     {{{&S::track, 91}, {&S::heading_or_track, 91}, {&S::heading, 0}}}, {}},
+    {"altitude", {}, {{{altitude, 12000}}}, {{{&S::altitude_sent, 12000}, {&S::altitude, 12000}}}, {}},
     {"negative-altitude-keeps-the-stepping-base", {}, {{{altitude, -100}}},
-     {{{&S::A320v2_ALT_set, -100}, {&S::STOCK_ALT_UPDATE, 0}}}, {}},
+     {{{&S::altitude_sent, -100}, {&S::altitude, 0}}}, {}},
     {"vs", {}, {{{vertical_speed, -700}}},
-     {{{&S::A320v2_VS_set, -700}, {&S::FBW_VS_UPDATE, -700}, {&S::FBW_FPA_UPDATE, 0}}}, {}},
+     {{{&S::vertical_speed, -700}, {&S::vertical_speed_now, -700}, {&S::fpa_now, 0}}}, {}},
     {"fpa", {{{trk_fpa_mode, 1}}}, {{{fpa, -2550}}},
-     {{{&S::A320v2_FPA_set, -2550}, {&S::FBW_FPA_UPDATE, -25}, {&S::STOCK_VS_UPDATE, -800}}},
-     {}},
-    {"speed-dashes", {}, {{{speed_dashes, 1}}}, {}, {{{&S::A320v2_INITSPD, 0}}}},
-    {"speed-value", {{{speed_dashes, 1}}}, {{{speed_dashes, 0}}},
-     {{{&S::A320v2_SPD_set, 250}, {&S::FBW_SPD_UPDATE, 250}}}, {{{&S::A320v2_INITSPD, 1}}}},
-    {"mach-value", {{{speed_dashes, 1}, {is_mach, 1}}}, {{{speed_dashes, 0}}},
-     {{{&S::A320v2_MACH_set, 78}, {&S::FBW_MACH_UPDATE, 78}}}, {{{&S::A320v2_INITMACH, 1}}}},
-    {"heading-dashes", {}, {{{heading_dashes, 1}}}, {},
-     {{{&S::A320v2_INITHDG, 0}, {&S::A320v2_INITTRK, 0}}}},
+     {{{&S::fpa, -2550}, {&S::fpa_now, -2550}, {&S::vertical_speed_at_angle, -800}}}, {}},
+    {"speed-dashes", {}, {{{speed_dashes, 1}}}, {}, {{{&S::speed_shown, 0}}}},
+    {"speed-value", {{{speed_dashes, 1}}}, {{{speed_dashes, 0}}}, {{{&S::speed, 250}}}, {{{&S::speed_shown, 1}}}},
+    {"mach-value", {{{speed_dashes, 1}, {is_mach, 1}}}, {{{speed_dashes, 0}}}, {{{&S::mach, 78}}},
+     {{{&S::mach_shown, 1}}}},
+    {"heading-dashes", {}, {{{heading_dashes, 1}}}, {}, {{{&S::heading_shown, 0}, {&S::track_shown, 0}}}},
     {"heading-value", {{{heading_dashes, 1}}}, {{{heading_dashes, 0}}},
-     {{{&S::A320v2_HDG_set, 90}, {&S::FBW_HDG_UPDATE, 90}}},
-     {{{&S::A320v2_INITHDG, 1}, {&S::A320v2_INITTRK, 1}}}},
-    {"vs-mode-2-keeps-fbw", {}, {{{vs_mode, 2}}},
-     {{{&S::A320v2_VS_set, 1200}, {&S::FBW_VS_UPDATE, 5}}}, {{{&S::A320v2_INITVS, 1}}}},
-    {"vs-dashes", {}, {{{vs_mode, 1}}}, {{{&S::FBW_VS_UPDATE, 0}, {&S::FBW_FPA_UPDATE, 0}}},
-     {{{&S::A320v2_INITVS, 0}}}},
-    {"fpa-dashes", {{{trk_fpa_mode, 1}}}, {{{vs_mode, 1}}}, {}, {{{&S::A320v2_INITFPA, 0}}}},
+     {{{&S::heading, 90}, {&S::heading_or_track, 90}}}, {{{&S::heading_shown, 1}, {&S::track_shown, 1}}}},
+    {"vs-mode-2-keeps-the-window-kind", {}, {{{vs_mode, 2}}},
+     {{{&S::vertical_speed, 1200}, {&S::vertical_speed_now, 5}}}, {{{&S::vertical_speed_shown, 1}}}},
+    {"vs-dashes", {}, {{{vs_mode, 1}}}, {{{&S::vertical_speed_now, 0}, {&S::fpa_now, 0}}},
+     {{{&S::vertical_speed_shown, 0}}}},
+    {"fpa-dashes", {{{trk_fpa_mode, 1}}}, {{{vs_mode, 1}}}, {}, {{{&S::fpa_shown, 0}}}},
     {"vs-value", {{{vs_mode, 1}}}, {{{vs_mode, 0}}},
-     {{{&S::A320v2_VS_set, 1200}, {&S::FBW_VS_UPDATE, 1200}, {&S::FBW_FPA_UPDATE, 0}}},
-     {{{&S::A320v2_INITVS, 1}}}},
-    {"trk-switch", {}, {{{trk_fpa_mode, 1}}},
-     {{{&S::A320v2_TRK_set, 90}, {&S::FBW_FPA_UPDATE, -30}, {&S::FBW_VS_UPDATE, 0}}},
-     {{{&S::A320v2_INITFPA, 1}}}},
+     {{{&S::vertical_speed, 1200}, {&S::vertical_speed_now, 1200}, {&S::fpa_now, 0}}},
+     {{{&S::vertical_speed_shown, 1}}}},
+    {"trk-switch", {}, {{{trk_fpa_mode, 1}}}, {{{&S::track, 90}, {&S::fpa_now, -3000}, {&S::vertical_speed_now, 0}}},
+     {{{&S::fpa_shown, 1}}}},
     {"hdg-switch", {{{trk_fpa_mode, 1}}}, {{{trk_fpa_mode, 0}}},
-     {{{&S::A320v2_HDG_set, 90}, {&S::FBW_VS_UPDATE, 1200}, {&S::FBW_FPA_UPDATE, 0}}},
-     {{{&S::A320v2_INITVS, 1}}}},
+     {{{&S::heading, 90}, {&S::vertical_speed_now, 1200}, {&S::fpa_now, 0}}}, {{{&S::vertical_speed_shown, 1}}}},
 };
 
-TEST_F(OutputSlotsTest, SideValuesFollowWhatWasShown)
+TEST_F(OutputSlotsTest, ShownValuesFollowWhatWasSent)
 {
-    for (const SideCase& c : kSideCases) {
+    for (const ShownCase& c : kShownCases) {
         output = kShown;
         assign(output, c.settled);
         old_output = output;
         assign(output, c.changed);
-        side = DisplaySideValues{};
+        shown = ShownValues{};
         // Marks that the case expects unchanged.
-        side.FBW_VS_UPDATE = 5.0f;
-        side.A320v2_INITVS = 7;
-        side.A320v2_INITFPA = 7;
-        side.A320v2_INITSPD = 7;
-        side.A320v2_INITMACH = 7;
-        side.A320v2_INITHDG = 7;
-        side.A320v2_INITTRK = 7;
+        shown.vertical_speed_now = 5.0f;
+        shown.vertical_speed_shown = 7;
+        shown.fpa_shown = 7;
+        shown.speed_shown = 7;
+        shown.mach_shown = 7;
+        shown.heading_shown = 7;
+        shown.track_shown = 7;
 
-        OutputRun run{output, old_output, permissions, alt_sent_init, side, -800.0f, panel};
+        OutputRun run{output, old_output, permissions, alt_sent_init, shown, -800.0f, panel};
         send_output_slots(run, {0, all_on});
 
         for (const auto& [field, value] : c.floats) {
             if (field != nullptr) {
-                EXPECT_EQ(side.*field, value) << c.id;
+                EXPECT_EQ(shown.*field, value) << c.id;
             }
         }
         for (const auto& [field, value] : c.flags) {
             if (field != nullptr) {
-                EXPECT_EQ(side.*field, value) << c.id;
+                EXPECT_EQ(shown.*field, value) << c.id;
             }
         }
     }

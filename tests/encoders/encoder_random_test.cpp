@@ -101,7 +101,7 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
     DisplayModel& display = world.display;
     EncoderState& encoder = world.encoder;
     FenixSchedule schedule;
-    DisplaySideValues& side = world.side;
+    ShownValues& shown = world.shown;
     InboundParser& parser = world.parser;
     ValueFeedback& feedback = world.feedback;
     PanelOptions& options = world.options;
@@ -158,7 +158,8 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
         ProfileSideSync sides(profile, world.context);
         const bool input = panel_input_arrived(parser);
         if (garbage.pick(2) == 0) {
-            sendvalue({display, encoder, side, feedback, input, options, sides, garbage.real(), panel});
+            display.selected_vertical_speed = garbage.real();
+            sendvalue({display, encoder, shown, feedback, input, options, sides, panel});
         } else {
             FenixReconciliation reconciliation({feedback, fenix, FENIX_ALT}, sync, options, sim);
             sendblankLCDvalue({display, encoder, schedule, feedback, input, options, sides, reconciliation, panel});

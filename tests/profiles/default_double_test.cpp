@@ -58,7 +58,7 @@ protected:
     StockHarness h;
     InProcessDouble sim{kScenario, h.clock};
     // Events and writes go to the simulator itself.
-    ProfileContext live{h.panel,   h.link,    h.link, h.parser, h.feedback, h.display, h.encoder, h.side,
+    ProfileContext live{h.panel,   h.link,    h.link, h.parser, h.feedback, h.display, h.encoder, h.shown,
                         h.options, h.flags, h.id,   h.module, h.states,  h.clock};
 };
 

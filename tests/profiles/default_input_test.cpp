@@ -74,20 +74,20 @@ TEST(StockInput, AltitudeKnob)
         {"value-down", nothing, {"18,11900"}, {}, {{57, 11900.0f}}},
         {"old-1000-to-limit", [](StockHarness& h) {
              h.stock().ALTINC_STOCK = 1000;
-             h.side.STOCK_ALT_UPDATE = 48500.0f;
+             h.shown.altitude = 48500.0f;
          },
          {"17", "17"}, {}, {{57, 49000.0f}, {57, 49000.0f}}},
         {"old-100-to-limit", [](StockHarness& h) {
              h.stock().ALTINC_STOCK = 100;
-             h.side.STOCK_ALT_UPDATE = 150.0f;
+             h.shown.altitude = 150.0f;
          },
          {"18", "18"}, {}, {{57, 100.0f}, {57, 100.0f}}},
         {"old-1000-down", [](StockHarness& h) {
              h.stock().ALTINC_STOCK = 1000;
-             h.side.STOCK_ALT_UPDATE = 5000.0f;
+             h.shown.altitude = 5000.0f;
          },
          {"18", "17", "17"}, {}, {{57, 4000.0f}, {57, 5000.0f}, {57, 6000.0f}}},
-        {"old-unknown-increment-steps-100", [](StockHarness& h) { h.side.STOCK_ALT_UPDATE = 5000.0f; }, {"17"}, {},
+        {"old-unknown-increment-steps-100", [](StockHarness& h) { h.shown.altitude = 5000.0f; }, {"17"}, {},
          {{57, 5100.0f}}},
     };
     for (const Case& c : cases) {
@@ -105,11 +105,11 @@ TEST(StockInput, VerticalSpeedKnob)
         {"fpa-value-half-away", trk_fpa, {"22,-250"}, {{249, 0}}, {{61, -200.0f}}},
         {"firmware-but-no-value", [](StockHarness& h) { h.feedback.NEW_FIRMWARE = 1; }, {"21", "22"},
          {{249, 0}, {243, 0}, {249, 0}, {244, 0}}},
-        {"old-up-to-limit", [](StockHarness& h) { h.side.STOCK_VS_UPDATE = 5950.0f; }, {"21", "21"},
+        {"old-up-to-limit", [](StockHarness& h) { h.shown.vertical_speed_at_angle = 5950.0f; }, {"21", "21"},
          {{249, 0}, {249, 0}}, {{61, 6000.0f}, {61, 6000.0f}}},
-        {"old-down-to-limit", [](StockHarness& h) { h.side.STOCK_VS_UPDATE = -5950.0f; }, {"22", "22"},
+        {"old-down-to-limit", [](StockHarness& h) { h.shown.vertical_speed_at_angle = -5950.0f; }, {"22", "22"},
          {{249, 0}, {249, 0}}, {{61, -6000.0f}, {61, -6000.0f}}},
-        {"old-from-nan", [](StockHarness& h) { h.side.STOCK_VS_UPDATE = std::numeric_limits<float>::quiet_NaN(); },
+        {"old-from-nan", [](StockHarness& h) { h.shown.vertical_speed_at_angle = std::numeric_limits<float>::quiet_NaN(); },
          {"21"}, {{249, 0}}, {{61, 100.0f}}},
         {"pushed", nothing, {"19"}, {{250, 0}}},
         {"pulled", nothing, {"20"}, {{249, 0}}},

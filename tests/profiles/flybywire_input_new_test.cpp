@@ -30,7 +30,7 @@ TEST(FbwNewInput, OlderVariantsReactions)
     run_all({
         {"hdg-spd-push-pull", nothing, {"1", "2", "11", "12"}, {{208, 0}, {207, 0}, {215, 0}, {214, 0}}},
         {"alt-push-pull", nothing, {"15", "16"}, {{217, 0}, {216, 0}}},
-        {"knobs-with-values", [](FbwNewHarness& h) { h.side.FBW_SPD_UPDATE = 251.0f; }, {"3,275", "14,250", "21,1500"},
+        {"knobs-with-values", [](FbwNewHarness& h) { h.shown.speed = 251.0f; }, {"3,275", "14,250", "21,1500"},
          {{339, 275}, {338, 250}, {340, 1500}}},
         {"vs-push-pull", nothing, {"19", "20"}, {{219, 0}, {218, 0}}},
         {"fcu-buttons", nothing, {"50", "53", "55", "57", "58"}, {{211, 0}, {209, 0}, {220, 0}, {225, 0}, {275, 0}}},
@@ -56,7 +56,7 @@ TEST(FbwNewInput, AltitudeKnob)
         {"old-from-fcu-own-flag", [](FbwNewHarness& h) {
              h.fbw().FBW_FCU_ALT = 5000.0f;
              h.fbw().ALTINC_FBW = 1000;
-             h.side.STOCK_ALT_UPDATE = 9000.0f;
+             h.shown.altitude = 9000.0f;
          },
          {"18"}, {{727, 4900}}},
         {"old-floored-at-100", [](FbwNewHarness& h) { h.fbw().FBW_FCU_ALT = 150.0f; }, {"18"}, {{727, 100}}},
@@ -69,7 +69,7 @@ TEST(FbwNewInput, AltitudeKnobKeepsTheStepShown)
     h.fbw().FBW_FCU_ALT = 48500.0f;
     h.fbw().FBW_FCU_ALT_INC = 1;
     h.press("17");
-    EXPECT_EQ(h.side.STOCK_ALT_UPDATE, 49000.0f);
+    EXPECT_EQ(h.shown.altitude, 49000.0f);
 }
 
 TEST(FbwNewInput, AltitudeIncrement)

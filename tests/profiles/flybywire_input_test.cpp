@@ -58,11 +58,11 @@ TEST(FbwInput, HeadingKnob)
         // New firmware without a value: the aircraft's own step, whatever it shows.
         {"firmware-but-no-value", [](FbwHarness& h) { h.fbw().HDG_FBW = 100.0f; }, {"3,275", "3", "4"},
          {{339, 275}, {205, 0}, {206, 0}}},
-        {"old-359-up-wraps", [](FbwHarness& h) { h.side.FBW_HDG_UPDATE = 359.0f; }, {"3"}, {{339, 0}}},
+        {"old-359-up-wraps", [](FbwHarness& h) { h.shown.heading_or_track = 359.0f; }, {"3"}, {{339, 0}}},
         {"old-0-down-wraps", nothing, {"4"}, {{339, 359}}},
-        {"old-steps-from-last", [](FbwHarness& h) { h.side.FBW_HDG_UPDATE = 100.0f; }, {"3", "3", "4"},
+        {"old-steps-from-last", [](FbwHarness& h) { h.shown.heading_or_track = 100.0f; }, {"3", "3", "4"},
          {{339, 101}, {339, 102}, {339, 101}}},
-        {"old-nan-counts-as-0", [](FbwHarness& h) { h.side.FBW_HDG_UPDATE = kNaN; }, {"3"}, {{339, 1}}},
+        {"old-nan-counts-as-0", [](FbwHarness& h) { h.shown.heading_or_track = kNaN; }, {"3"}, {{339, 1}}},
         {"old-dashed-steps-aircraft", dashed, {"3", "4"}, {{205, 0}, {206, 0}}},
         {"new-ignores-aircraft-dashes", dashed, {"3,10"}, {{339, 10}}},
     });
@@ -72,26 +72,26 @@ TEST(FbwInput, SpeedKnob)
 {
     const auto knots = [](FbwHarness& h) {
         h.fbw().SPD_FBW = 250.0f;
-        h.side.FBW_SPD_UPDATE = 250.0f;
+        h.shown.speed = 250.0f;
     };
     const auto mach = [](FbwHarness& h) {
         h.fbw().SPD_FBW = 0.78f;
         h.fbw().ISINMACH_FBW = 1;
-        h.side.FBW_MACH_UPDATE = 78.0f;
+        h.shown.mach = 78.0f;
     };
     run_all({
-        {"old-knots-capped-at-399", [](FbwHarness& h) { h.side.FBW_SPD_UPDATE = 398.0f; }, {"13", "13"},
+        {"old-knots-capped-at-399", [](FbwHarness& h) { h.shown.speed = 398.0f; }, {"13", "13"},
          {{338, 399}, {338, 399}}},
-        {"old-knots-floored-at-100", [](FbwHarness& h) { h.side.FBW_SPD_UPDATE = 101.0f; }, {"14", "14"},
+        {"old-knots-floored-at-100", [](FbwHarness& h) { h.shown.speed = 101.0f; }, {"14", "14"},
          {{338, 100}, {338, 100}}},
         {"old-mach-capped-at-99", [](FbwHarness& h) {
              h.fbw().ISINMACH_FBW = 1;
-             h.side.FBW_MACH_UPDATE = 99.0f;
+             h.shown.mach = 99.0f;
          },
          {"13"}, {{338, 99}}},
         {"old-mach-floored-at-10", [](FbwHarness& h) {
              h.fbw().ISINMACH_FBW = 1;
-             h.side.FBW_MACH_UPDATE = 11.0f;
+             h.shown.mach = 11.0f;
          },
          {"14", "14"}, {{338, 10}, {338, 10}}},
         {"old-dashed-steps-aircraft", [](FbwHarness& h) { h.fbw().SPD_FBW = -1.0f; }, {"13", "14"},
@@ -99,10 +99,10 @@ TEST(FbwInput, SpeedKnob)
         {"new-knots", knots, {"13,260"}, {{338, 260}}},
         {"new-mach", mach, {"14,77"}, {{338, 77}}},
         // A speed of the other kind still shown: the panel's value is not sent.
-        {"new-knots-before-a-speed-shown", [](FbwHarness& h) { h.side.FBW_SPD_UPDATE = 99.0f; }, {"13,260"}, {}},
+        {"new-knots-before-a-speed-shown", [](FbwHarness& h) { h.shown.speed = 99.0f; }, {"13,260"}, {}},
         {"new-mach-while-knots-shown", [](FbwHarness& h) {
              h.fbw().ISINMACH_FBW = 1;
-             h.side.FBW_MACH_UPDATE = 100.0f;
+             h.shown.mach = 100.0f;
          },
          {"13,79"}, {}},
         {"new-no-value-steps-aircraft", knots, {"13,260", "13", "14"}, {{338, 260}, {203, 0}, {204, 0}}},
@@ -117,7 +117,7 @@ TEST(FbwInput, AltitudeKnob)
         {"value", nothing, {"17,12000"}, {}, {{57, 12000.0f}}},
         {"old-1000-steps", [](FbwHarness& h) {
              h.fbw().ALTINC_FBW = 1000;
-             h.side.STOCK_ALT_UPDATE = 5000.0f;
+             h.shown.altitude = 5000.0f;
          },
          {"18", "17", "17"}, {}, {{57, 4000.0f}, {57, 5000.0f}, {57, 6000.0f}}},
     });
@@ -137,30 +137,30 @@ TEST(FbwInput, VerticalSpeedKnob)
          {{212, 0}, {213, 0}}},
         {"old-vs-capped", [](FbwHarness& h) {
              h.fbw().VS_FBW = 5900.0f;
-             h.side.FBW_VS_UPDATE = 5950.0f;
+             h.shown.vertical_speed_now = 5950.0f;
          },
          {"21", "21"}, {{340, 6000}, {340, 6000}}},
         {"old-vs-floored", [](FbwHarness& h) {
              h.fbw().VS_FBW = -5900.0f;
-             h.side.FBW_VS_UPDATE = -5950.0f;
+             h.shown.vertical_speed_now = -5950.0f;
          },
          {"22", "22"}, {{340, -6000}, {340, -6000}}},
         {"old-fpa-minus-half-degree-down", [](FbwHarness& h) {
              h.fbw().TRK_FBW = 1;
              h.fbw().FPA_FBW = -0.5f;
-             h.side.FBW_FPA_UPDATE = -5.0f;
+             h.shown.fpa_now = -500.0f;
          },
          {"22"}, {{340, -6}}},
         {"old-fpa-limits", [](FbwHarness& h) {
              h.fbw().TRK_FBW = 1;
              h.fbw().FPA_FBW = 9.8f;
-             h.side.FBW_FPA_UPDATE = 98.0f;
+             h.shown.fpa_now = 9800.0f;
          },
          {"21", "21"}, {{340, 99}, {340, 99}}},
         {"old-fpa-infinite-counts-as-0", [](FbwHarness& h) {
              h.fbw().TRK_FBW = 1;
              h.fbw().FPA_FBW = 1.0f;
-             h.side.FBW_FPA_UPDATE = kInf;
+             h.shown.fpa_now = kInf;
          },
          {"22"}, {{340, -1}}},
         // In TRK-FPA only the angle tells whether the window shows a value.

@@ -12,18 +12,18 @@ constexpr auto run_all = &run_cases<IniHarness>;
 
 void heading_shown(IniHarness& h)
 {
-    h.side.A320v2_INITHDG = 1;
+    h.shown.heading_shown = 1;
 }
 
 void knots_shown(IniHarness& h)
 {
-    h.side.A320v2_INITSPD = 1;
+    h.shown.speed_shown = 1;
 }
 
 void mach_shown(IniHarness& h)
 {
     h.ini().A320v2_ISINMACH = 1;
-    h.side.A320v2_INITMACH = 1;
+    h.shown.mach_shown = 1;
 }
 
 void managed_speed_shown(IniHarness& h)
@@ -31,24 +31,24 @@ void managed_speed_shown(IniHarness& h)
     knots_shown(h);
     h.ini().A320v2_MANAGEDSPD = 1;
     h.ini().A320v2_SPD_dash_update = 250.0f;
-    h.side.A320v2_SPD_set = 300.0f;
+    h.shown.speed = 300.0f;
 }
 
 void vs_shown(IniHarness& h)
 {
-    h.side.A320v2_INITVS = 1;
+    h.shown.vertical_speed_shown = 1;
 }
 
 void fpa_shown(IniHarness& h)
 {
     h.ini().A320v2_HDGTRK = 1;
-    h.side.A320v2_INITFPA = 1;
+    h.shown.fpa_shown = 1;
 }
 
 void thousand_feet_steps(IniHarness& h)
 {
     h.ini().A320v2_ALTINC = 1;
-    h.side.A320v2_ALT_set = 12340.0f;
+    h.shown.altitude_sent = 12340.0f;
 }
 
 TEST(IniInput, FcuButtons)
@@ -84,26 +84,26 @@ TEST(IniInput, HeadingKnob)
 {
     const Arrange track_shown = [](IniHarness& h) {
         h.ini().A320v2_HDGTRK = 1;
-        h.side.A320v2_INITTRK = 1;
-        h.side.A320v2_TRK_set = 90.0f;
+        h.shown.track_shown = 1;
+        h.shown.track = 90.0f;
     };
     run_all({
         {"old-360-up-wraps-to-1", [](IniHarness& h) {
              heading_shown(h);
-             h.side.A320v2_HDG_set = 360.0f;
+             h.shown.heading = 360.0f;
          },
          {"3", "3"}, {{383, 1}, {383, 2}}},
         {"old-0-down-wraps-to-359", heading_shown, {"4"}, {{383, 359}}},
         // Only above 360 wraps: the compass shows 360, not 0.
         {"old-359-up-is-360", [](IniHarness& h) {
              heading_shown(h);
-             h.side.A320v2_HDG_set = 359.0f;
+             h.shown.heading = 359.0f;
          },
          {"3"}, {{383, 360}}},
         // Whatever the kept value, a step never sends beyond the compass.
         {"old-kept-far-out", [](IniHarness& h) {
              heading_shown(h);
-             h.side.A320v2_HDG_set = 800.0f;
+             h.shown.heading = 800.0f;
          },
          {"3"}, {{383, 360}}},
         {"old-track", track_shown, {"4", "4"}, {{385, 89}, {385, 88}}},
@@ -119,7 +119,7 @@ TEST(IniInput, HeadingKnob)
         {"new-value-unclamped", nothing, {"3,400"}, {{383, 400}}},
         {"new-firmware-no-value-kept", [](IniHarness& h) {
              heading_shown(h);
-             h.side.A320v2_HDG_set = 100.0f;
+             h.shown.heading = 100.0f;
          },
          {"3,275", "3"}, {{383, 275}, {383, 101}}},
         {"hdgtrk-2-is-heading", [](IniHarness& h) { h.ini().A320v2_HDGTRK = 2; }, {"3,10"}, {{383, 10}}},
@@ -147,17 +147,17 @@ TEST(IniInput, SpeedKnob)
          {{381, 250}, {382, 250}}},
         {"old-mach-held-at-99", [](IniHarness& h) {
              mach_shown(h);
-             h.side.A320v2_MACH_set = 99.0f;
+             h.shown.mach = 99.0f;
          },
          {"13"}, {{382, 99}}},
         {"old-mach-held-at-10", [](IniHarness& h) {
              mach_shown(h);
-             h.side.A320v2_MACH_set = 10.0f;
+             h.shown.mach = 10.0f;
          },
          {"14"}, {{382, 10}}},
         {"old-selected-held-at-399", [](IniHarness& h) {
              knots_shown(h);
-             h.side.A320v2_SPD_set = 398.0f;
+             h.shown.speed = 398.0f;
          },
          {"13", "13"}, {{382, 399}, {382, 399}}},
         {"old-selected-held-at-100", knots_shown, {"14"}, {{382, 100}}},
@@ -165,7 +165,7 @@ TEST(IniInput, SpeedKnob)
         {"old-mach-flag-2-is-knots", [](IniHarness& h) {
              knots_shown(h);
              h.ini().A320v2_ISINMACH = 2;
-             h.side.A320v2_SPD_set = 250.0f;
+             h.shown.speed = 250.0f;
          },
          {"13"}, {{382, 251}}},
         {"old-managed-steps-the-preset", managed_speed_shown, {"13", "14"}, {{381, 251}, {381, 249}}},
@@ -189,13 +189,13 @@ TEST(IniInput, AltitudeKnob)
         {"old-1000-rounds-first", thousand_feet_steps, {"17"}, {{384, 13000}}},
         {"old-1000-rounds-to-nearest", [](IniHarness& h) {
              thousand_feet_steps(h);
-             h.side.A320v2_ALT_set = 12600.0f;
+             h.shown.altitude_sent = 12600.0f;
          },
          {"18"}, {{384, 12000}}},
-        {"old-100", [](IniHarness& h) { h.side.A320v2_ALT_set = 12340.0f; }, {"17", "18", "18"},
+        {"old-100", [](IniHarness& h) { h.shown.altitude_sent = 12340.0f; }, {"17", "18", "18"},
          {{384, 12440}, {384, 12340}, {384, 12240}}},
-        {"old-held-at-49000", [](IniHarness& h) { h.side.A320v2_ALT_set = 49000.0f; }, {"17"}, {{384, 49000}}},
-        {"old-held-at-0", [](IniHarness& h) { h.side.A320v2_ALT_set = 50.0f; }, {"18"}, {{384, 0}}},
+        {"old-held-at-49000", [](IniHarness& h) { h.shown.altitude_sent = 49000.0f; }, {"17"}, {{384, 49000}}},
+        {"old-held-at-0", [](IniHarness& h) { h.shown.altitude_sent = 50.0f; }, {"18"}, {{384, 0}}},
         {"new-value", nothing, {"17,12000"}, {{384, 12000}}},
         {"new-no-value-repeats-last", thousand_feet_steps, {"17,12000", "18"}, {{384, 12000}, {384, 12000}}},
     });
@@ -210,22 +210,22 @@ TEST(IniInput, VerticalKnob)
     run_all({
         {"old-vs-held-at-minus-6000", [](IniHarness& h) {
              vs_shown(h);
-             h.side.A320v2_VS_set = -6000.0f;
+             h.shown.vertical_speed = -6000.0f;
          },
          {"22"}, {{386, -6000}}},
         {"old-vs", [](IniHarness& h) {
              vs_shown(h);
-             h.side.A320v2_VS_set = 500.0f;
+             h.shown.vertical_speed = 500.0f;
          },
          {"21", "21"}, {{386, 600}, {386, 700}}},
         {"old-fpa-held-at-9900", [](IniHarness& h) {
              fpa_shown(h);
-             h.side.A320v2_FPA_set = 9850.0f;
+             h.shown.fpa = 9850.0f;
          },
          {"21", "21"}, {{387, 9900}, {387, 9900}}},
         {"old-fpa-held-at-minus-9900", [](IniHarness& h) {
              fpa_shown(h);
-             h.side.A320v2_FPA_set = -9850.0f;
+             h.shown.fpa = -9850.0f;
          },
          {"22"}, {{387, -9900}}},
         {"vs-dashed-relative", nothing, {"21", "22"}, {{394, 0}, {395, 0}}},
@@ -249,25 +249,25 @@ TEST(IniInput, KeptValues)
         const char* id;
         Arrange setup;
         const char* message;
-        float DisplaySideValues::*kept;
+        float ShownValues::*kept;
         float expected;
     } cases[] = {
         {"heading-wrapped", [](IniHarness& h) {
              heading_shown(h);
-             h.side.A320v2_HDG_set = 360.0f;
+             h.shown.heading = 360.0f;
          },
-         "3", &DisplaySideValues::A320v2_HDG_set, 1.0f},
-        {"altitude-rounded", thousand_feet_steps, "17", &DisplaySideValues::A320v2_ALT_set, 13000.0f},
-        {"managed-speed-from-preset", managed_speed_shown, "13", &DisplaySideValues::A320v2_SPD_set, 251.0f},
-        {"panel-value-not-kept", heading_shown, "3,275", &DisplaySideValues::A320v2_HDG_set, 0.0f},
-        {"relative-not-kept", [](IniHarness& h) { h.side.A320v2_HDG_set = 100.0f; }, "3",
-         &DisplaySideValues::A320v2_HDG_set, 100.0f},
+         "3", &ShownValues::heading, 1.0f},
+        {"altitude-rounded", thousand_feet_steps, "17", &ShownValues::altitude_sent, 13000.0f},
+        {"managed-speed-from-preset", managed_speed_shown, "13", &ShownValues::speed, 251.0f},
+        {"panel-value-not-kept", heading_shown, "3,275", &ShownValues::heading, 0.0f},
+        {"relative-not-kept", [](IniHarness& h) { h.shown.heading = 100.0f; }, "3",
+         &ShownValues::heading, 100.0f},
     };
     for (const auto& c : cases) {
         IniHarness h;
         c.setup(h);
         h.press(c.message);
-        EXPECT_EQ(h.side.*c.kept, c.expected) << c.id;
+        EXPECT_EQ(h.shown.*c.kept, c.expected) << c.id;
     }
 }
 

@@ -22,7 +22,7 @@ void altitude_knob(ProfileContext& context, int code, int increment)
         return;
     }
     // Older firmware reports only the turn: step from what the panel shows.
-    float& shown = context.side.STOCK_ALT_UPDATE;
+    float& shown = context.shown.altitude;
     shown = stepped_altitude(shown, code, increment == 1000);
     context.sim.set_float(kAltitudeDefinition, shown);
 }

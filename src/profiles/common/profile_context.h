@@ -3,10 +3,10 @@
 #include "base/shared_flags.h"
 #include "hardware/command_sink.h"
 #include "hardware/display_model.h"
-#include "hardware/display_side_values.h"
 #include "hardware/encoder_state.h"
 #include "hardware/inbound_parser.h"
 #include "hardware/panel_options.h"
+#include "hardware/shown_values.h"
 #include "hardware/value_feedback.h"
 #include "sim/aircraft_identification.h"
 #include "sim/sim_pump.h"
@@ -36,7 +36,7 @@ struct ProfileContext {
     ValueFeedback& feedback;
     DisplayModel& display;
     EncoderState& encoder;
-    DisplaySideValues& side;
+    ShownValues& shown;  // what the encoder last showed
     PanelOptions& options;
     SharedFlags& flags;
     AircraftIdentification& id;

@@ -21,12 +21,12 @@ void display_pass(const Profile& profile, ProfileContext& context)
     }
 }
 
-void send_output(const Profile& profile, ProfileContext& context, float VS_STOCK)
+void send_output(const Profile& profile, ProfileContext& context)
 {
     ProfileSideSync sides(profile, context);
-    sendvalue(EncoderContext{context.display, context.encoder, context.side, context.feedback,
+    sendvalue(EncoderContext{context.display, context.encoder, context.shown, context.feedback,
                              panel_input_arrived(context.parser), context.options, sides,
-                             VS_STOCK, context.panel});
+                             context.panel});
 }
 
 void EFIS_both(const Profile& profile, ProfileContext& context)

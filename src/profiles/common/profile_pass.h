@@ -16,10 +16,8 @@ const Profile& served_variant(const Profile& profile, const ProfileContext& cont
 // derivation.
 void display_pass(const Profile& profile, ProfileContext& context);
 
-// The display encoder of the profiles that fill `output`. `VS_STOCK` is the
-// default aircraft's vertical speed, which the encoder keeps for that
-// profile's older-firmware V/S knob whenever it sends the vertical window.
-void send_output(const Profile& profile, ProfileContext& context, float VS_STOCK);
+// The display encoder of the profiles that fill `output`.
+void send_output(const Profile& profile, ProfileContext& context);
 
 // Immediate side synchronisation when the user chooses both sides; nothing
 // without the EFIS panel attached.

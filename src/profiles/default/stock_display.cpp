@@ -142,6 +142,7 @@ void stock_display(ProfileContext& context)
     StockState& stock = context.states.stock;
     process_stock_EFIS(stock, context.display.output_EFIS);
     process_stock(stock, context.options.EXPEDSTATUS.load(), context.display.output);
+    context.display.selected_vertical_speed = stock.VS_STOCK;
 }
 
 }  // namespace skarveld

@@ -79,7 +79,7 @@ void stock_vs_knob(ProfileContext& context, int code)
     context.sim.transmit(kVsHold, 0);
     const ValueFeedback& feedback = context.feedback;
     if (feedback.NEW_FIRMWARE == 0) {
-        float& target = context.side.STOCK_VS_UPDATE;
+        float& target = context.shown.vertical_speed_at_angle;
         target = stepped(target, kVsStep, code, -kVsLimit, kVsLimit);
         context.sim.set_float(kVerticalDefinition, target);
         return;

@@ -4,7 +4,6 @@
 
 #include "profiles/common/profile_pass.h"
 #include "profiles/common/side_rules.h"
-#include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
@@ -14,11 +13,6 @@ constexpr std::uint32_t kSideSync[] = {
     event_id(527, "Brindlecove-lvar_access.EVENT_STOCK_SYNC_NAVAID_1"),
     event_id(528, "Brindlecove-lvar_access.EVENT_STOCK_SYNC_NAVAID_2"),
 };
-
-void stock_send_output(const Profile& profile, ProfileContext& context)
-{
-    send_output(profile, context, context.states.stock.VS_STOCK);
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ const Profile stock_profile{
     .init = stock_init,
     .loop = loop_stock,
     .display = stock_display,
-    .encode = stock_send_output,
+    .encode = send_output,
     .side_sync = stock_side_sync,
     .efis_both = stock_side_sync,
 };

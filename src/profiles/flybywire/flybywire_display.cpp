@@ -227,6 +227,7 @@ void fbw_display(ProfileContext& context)
     const FbwAircraft aircraft{.FBW_320 = context.id.FBW_320, .FBW_380 = context.id.FBW_380};
     process_fbw_EFIS(fbw, aircraft, context.options.efis_c_status.load(), context.display.output_EFIS);
     process_fbw(fbw, aircraft, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
+    context.display.selected_vertical_speed = fbw.VS_FBW;
 }
 
 }  // namespace skarveld

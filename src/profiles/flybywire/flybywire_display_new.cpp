@@ -133,6 +133,7 @@ void fbw_new_display(ProfileContext& context)
     FlybywireState& fbw = context.states.flybywire;
     process_fbw_EFIS_new(fbw, context.options.efis_c_status.load(), context.display.output_EFIS);
     process_fbw_new(fbw, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
+    context.display.selected_vertical_speed = fbw.VS_FBW;
 }
 
 }  // namespace skarveld

@@ -66,8 +66,8 @@ void fbw_new_altitude_knob(ProfileContext& context, int code)
     float altitude = context.feedback.ALT_value;
     if (context.feedback.NEW_FIRMWARE == 0) {
         const FlybywireState& fbw = context.states.flybywire;
-        context.side.STOCK_ALT_UPDATE = stepped_altitude(fbw.FBW_FCU_ALT, code, fbw.FBW_FCU_ALT_INC == kThousands);
-        altitude = context.side.STOCK_ALT_UPDATE;
+        context.shown.altitude = stepped_altitude(fbw.FBW_FCU_ALT, code, fbw.FBW_FCU_ALT_INC == kThousands);
+        altitude = context.shown.altitude;
     }
     context.sim.transmit(kAltitudeSet, truncate_to_int(altitude));
 }

@@ -28,18 +28,21 @@ constexpr float kDashed = -1.0f;  // the module's speed and heading while their 
 constexpr float kFullCircle = 360.0f;
 constexpr double kPanelAnglePerTenth = 100.0;  // the panel's angles are degrees times 1000
 
-// A value the display encoder keeps and the older firmware's turns step.
+// A value the display encoder keeps and the older firmware's turns step, in
+// the module's units: `panel_units` of the shown value make one.
 struct Running {
-    float DisplaySideValues::*shown;
+    float ShownValues::*shown;
     float step;
     float lowest;
     float highest;
+    float panel_units = 1.0f;
 };
 
-constexpr Running kKnots{&DisplaySideValues::FBW_SPD_UPDATE, 1.0f, 100.0f, 399.0f};
-constexpr Running kMach{&DisplaySideValues::FBW_MACH_UPDATE, 1.0f, 10.0f, 99.0f};  // times 100
-constexpr Running kVerticalSpeed{&DisplaySideValues::FBW_VS_UPDATE, 100.0f, -6000.0f, 6000.0f};
-constexpr Running kPathAngle{&DisplaySideValues::FBW_FPA_UPDATE, 1.0f, -99.0f, 99.0f};  // tenths of a degree
+constexpr Running kKnots{&ShownValues::speed, 1.0f, 100.0f, 399.0f};
+constexpr Running kMach{&ShownValues::mach, 1.0f, 10.0f, 99.0f};  // times 100
+constexpr Running kVerticalSpeed{&ShownValues::vertical_speed_now, 100.0f, -6000.0f, 6000.0f};
+// Tenths of a degree; the panel counts degrees times 1000.
+constexpr Running kPathAngle{&ShownValues::fpa_now, 1.0f, -99.0f, 99.0f, static_cast<float>(kPanelAnglePerTenth)};
 
 bool new_firmware(const ProfileContext& context)
 {
@@ -60,9 +63,11 @@ void step_aircraft(ProfileContext& context, const Steps& steps, int code)
 
 std::int32_t step_running(ProfileContext& context, const Running& running, int code)
 {
-    float& shown = context.side.*running.shown;
-    shown = stepped(shown, running.step, code, running.lowest, running.highest);
-    return truncate_to_int(shown);
+    float& shown = context.shown.*running.shown;
+    const float from = std::trunc(shown / running.panel_units);
+    const float to = stepped(from, running.step, code, running.lowest, running.highest);
+    shown = to * running.panel_units;
+    return truncate_to_int(to);
 }
 
 // One degree round the compass; a heading that is no number counts as 0.
@@ -87,7 +92,7 @@ void fbw_heading_knob(ProfileContext& context, int code)
     }
     float heading = context.feedback.HDG_value;
     if (!new_firmware(context)) {
-        float& shown = context.side.FBW_HDG_UPDATE;
+        float& shown = context.shown.heading_or_track;
         shown = turned_heading(shown, code);
         heading = shown;
     }
@@ -109,7 +114,7 @@ void fbw_speed_knob(ProfileContext& context, int code)
     // Only while the speed last shown is of the mode's kind (knots from 100
     // up, Mach times 100 below 100), so that a value of the other kind
     // never sets the speed.
-    const bool shown_in_mode = in_mach ? context.side.FBW_MACH_UPDATE < 100.0f : context.side.FBW_SPD_UPDATE >= 100.0f;
+    const bool shown_in_mode = in_mach ? context.shown.mach < 100.0f : context.shown.speed >= 100.0f;
     if (shown_in_mode) {
         context.sim.transmit(kSpeedSet, truncate_to_int(context.feedback.SPD_value));
     }

@@ -21,14 +21,6 @@ const Profile& fbw_variant(const ProfileContext& context)
     return development_a320 ? flybywire_new_profile : flybywire_profile;
 }
 
-// The encoder keeps the vertical speed it is given for the default
-// aircraft's older-firmware V/S knob; this profile's own is passed, as the
-// default aircraft's values are not this profile's to read.
-void fbw_send_output(const Profile& profile, ProfileContext& context)
-{
-    send_output(profile, context, context.states.flybywire.VS_FBW);
-}
-
 }  // namespace
 
 const Profile flybywire_profile{
@@ -37,7 +29,7 @@ const Profile flybywire_profile{
     .init = fbw_init,
     .loop = loop_fbw,
     .display = fbw_display,
-    .encode = fbw_send_output,
+    .encode = send_output,
     .output_delay = kOutputDelay,
     .side_sync = flybywire_side_sync,
     .efis_both = flybywire_efis_both,
@@ -51,7 +43,7 @@ const Profile flybywire_new_profile{
     .init = fbw_init,
     .loop = loop_fbw_new,
     .display = fbw_new_display,
-    .encode = fbw_send_output,
+    .encode = send_output,
     .output_delay = kOutputDelay,
     .side_sync = flybywire_side_sync,
     .efis_both = flybywire_efis_both,

@@ -180,6 +180,7 @@ void ini_display(ProfileContext& context)
     const InibuildsState& ini = context.states.inibuilds;
     process_INI(ini, context.id, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
     process_ini_efis(ini, context.options.efis_c_status.load(), context.display.output_EFIS);
+    context.display.selected_vertical_speed = static_cast<float>(ini.A320v2_VS);
 }
 
 }  // namespace skarveld

@@ -10,7 +10,7 @@
 namespace skarveld {
 namespace {
 
-using Kept = DisplaySideValues;
+using Kept = ShownValues;
 
 // The module's set events take whole knots or Mach times 100, degrees,
 // feet, ft/min or degrees times 1000.
@@ -64,15 +64,15 @@ struct Window {
     float InibuildsState::*steps_from = nullptr;
 };
 
-constexpr Window kHeading = {kSetHeading, &Kept::A320v2_HDG_set, &Kept::A320v2_INITHDG, kCompass, kHeadingSteps};
-constexpr Window kTrack = {kSetTrack, &Kept::A320v2_TRK_set, &Kept::A320v2_INITTRK, kCompass, kHeadingSteps};
-constexpr Window kMach = {kSetSpeed, &Kept::A320v2_MACH_set, &Kept::A320v2_INITMACH, kMachTimes100, kSpeedSteps};
-constexpr Window kSelectedSpeed = {kSetSpeed, &Kept::A320v2_SPD_set, &Kept::A320v2_INITSPD, kKnots, kSpeedSteps};
-constexpr Window kManagedSpeed = {kSetManagedSpeed, &Kept::A320v2_SPD_set, &Kept::A320v2_INITSPD,
+constexpr Window kHeading = {kSetHeading, &Kept::heading, &Kept::heading_shown, kCompass, kHeadingSteps};
+constexpr Window kTrack = {kSetTrack, &Kept::track, &Kept::track_shown, kCompass, kHeadingSteps};
+constexpr Window kMach = {kSetSpeed, &Kept::mach, &Kept::mach_shown, kMachTimes100, kSpeedSteps};
+constexpr Window kSelectedSpeed = {kSetSpeed, &Kept::speed, &Kept::speed_shown, kKnots, kSpeedSteps};
+constexpr Window kManagedSpeed = {kSetManagedSpeed, &Kept::speed, &Kept::speed_shown,
                                   kKnots, kSpeedSteps, &InibuildsState::A320v2_SPD_dash_update};
-constexpr Window kVerticalSpeed = {kSetVs, &Kept::A320v2_VS_set, &Kept::A320v2_INITVS, kFeetPerMinute,
+constexpr Window kVerticalSpeed = {kSetVs, &Kept::vertical_speed, &Kept::vertical_speed_shown, kFeetPerMinute,
                                    kVerticalSteps};
-constexpr Window kPathAngle = {kSetFpa, &Kept::A320v2_FPA_set, &Kept::A320v2_INITFPA, kDegreesTimes1000,
+constexpr Window kPathAngle = {kSetFpa, &Kept::fpa, &Kept::fpa_shown, kDegreesTimes1000,
                                kVerticalSteps};
 
 // One step from `from`, then into the range in any case, so that even a kept
@@ -95,11 +95,11 @@ float turned(float from, int code, const Range& range)
 // value keeps the step until the encoder overwrites it.
 void turn_window(ProfileContext& context, const Window& window, int code)
 {
-    if (context.side.*window.shows_value != 1) {
+    if (context.shown.*window.shows_value != 1) {
         context.sim.transmit(step_event(window.relative, code), 0);
         return;
     }
-    float& kept = context.side.*window.kept;
+    float& kept = context.shown.*window.kept;
     const float from = window.steps_from != nullptr ? context.states.inibuilds.*window.steps_from : kept;
     kept = turned(from, code, window.range);
     context.sim.transmit(window.set, truncate_to_int(kept));
@@ -162,7 +162,7 @@ void ini_altitude_knob(ProfileContext& context, int code)
         return;
     }
     const bool thousands = context.states.inibuilds.A320v2_ALTINC == 1;
-    float& kept = context.side.A320v2_ALT_set;
+    float& kept = context.shown.altitude_sent;
     // In 1000-ft steps the window lands on whole thousands.
     const float from = thousands ? std::round(kept / kThousand) * kThousand : kept;
     kept = turned(from, code, thousands ? kThousandFeet : kHundredFeet);
