@@ -96,12 +96,8 @@ std::string library_words(SimLibraryState state)
 
 std::string aircraft_words(int old_aircraft)
 {
-    if (old_aircraft < 0 || old_aircraft > 4) {
-        return {};
-    }
-    std::string name = profile_entry(old_aircraft).log_line;
-    // The log's entries begin with their line break.
-    return name.empty() || name[0] != '\n' ? name : name.substr(1);
+    const Profile* entry = find_profile(old_aircraft);
+    return entry != nullptr ? entry->name : "";
 }
 
 std::vector<std::string> settings_lines(int EXPEDSTATUS, int efis_s_status, int efis_c_status)

@@ -1,12 +1,10 @@
 #include "app/simulator_worker.h"
 
-#include "app/build_info.h"
 #include "app/library_notice.h"
 #include "app/window_pages.h"
 #include "hardware/display_resets.h"
 #include "hardware/inbound_parser.h"
 #include "profiles/common/profile_pass.h"
-#include "profiles/profile_states.h"
 #include "profiles/profile_table.h"
 #include "sim/module_contract.h"
 #include "sim/registration.h"
@@ -121,13 +119,20 @@ void SimulatorWorker::on_connected()
         io_.log.append("\nMSFS ON.");
         state_.old_MSFSON = 1;
     }
-    // The main loop marks every pass, so the check runs once per connection.
-    if (state_.FBW_ver_checked == 2) {
-        state_.FBW_ver_checked = 0;
+    // The main loop marks every pass, so the work runs once per connection.
+    if (state_.connect_work_due) {
+        run_connect_work();
+        state_.connect_work_due = false;
     }
-    if (state_.FBW_ver_checked == 0) {
-        context_.states.FBW_ver_dev = read_fbw_ver_dev(fbw_build_info_path(io_.WASM_folder.get()));
-        state_.FBW_ver_checked = 1;
+}
+
+void SimulatorWorker::run_connect_work()
+{
+    const std::string community_folder = io_.WASM_folder.get();
+    for (const ProfileRow& row : profile_rows()) {
+        if (row.entry->on_connect != nullptr) {
+            row.entry->on_connect(context_, Connection{community_folder});
+        }
     }
 }
 
@@ -153,7 +158,7 @@ void SimulatorWorker::serve_without_simulator()
 
 void SimulatorWorker::main_pass()
 {
-    state_.FBW_ver_checked = 2;
+    state_.connect_work_due = true;
     if (context_.flags.MSFSstartloop != 1) {
         context_.clock.sleep_for(kIdlePause);
         return;
@@ -202,7 +207,7 @@ void SimulatorWorker::no_panel_pass()
     // pumps the messages whichever of its variants the aircraft needs.
     const Profile& profile = profile_entry(context_.id.aircraft);
     if (context_.id.aircraft != context_.flags.old_aircraft) {
-        io_.log.append(profile.log_line);
+        log_profile(profile);
         show_module_lamp(profile);
         context_.flags.old_aircraft = context_.id.aircraft;
     }
@@ -219,7 +224,7 @@ void SimulatorWorker::set_up(const Profile& profile)
     context_.encoder.alt_sent_init = 0;
     context_.encoder.output_delay = profile.output_delay;
     show_module_lamp(profile);
-    io_.log.append(profile.log_line);
+    log_profile(profile);
     resetDISPLAY(context_.display, context_.feedback);
     profile.init(context_);
 }
@@ -230,6 +235,14 @@ void SimulatorWorker::show_module_lamp(const Profile& profile)
 {
     const bool ignored_missing = context_.module.Brindlecove_PING != ping && state_.WASM_ignore == 1;
     set_module_lamp(profile.module_lamp && !ignored_missing);
+}
+
+// Log entries begin with their line break.
+void SimulatorWorker::log_profile(const Profile& profile)
+{
+    std::string line = "\n";
+    line += profile.name;
+    io_.log.append(line);
 }
 
 void SimulatorWorker::set_module_lamp(bool lit)

@@ -25,7 +25,7 @@ inline constexpr Millis kIdlePause{10};
 struct SimulatorWorkerState {
     int old_MSFSON = 9;               // connection state last written to the log
     int hardwareconnected_old = 999;  // `hardwareconnected` seen by the previous pass
-    int FBW_ver_checked = 0;          // 0 check due, 1 checked, 2 main loop running
+    bool connect_work_due = true;     // the profiles' connection work, due again once a pass ran
     int WASM_ignore = 0;              // 1 once the user declined the module re-install
     std::optional<Millis> last_open;  // time of the last connection attempt
     unsigned failed_writes_seen = 0;  // the panel port's failed writes already redrawn for
@@ -69,6 +69,7 @@ private:
     bool open_and_register();
     void show_library_state();
     void on_connected();
+    void run_connect_work();
     void serve_without_simulator();
     void main_pass();
     void panel_pass();
@@ -77,6 +78,7 @@ private:
     void set_up(const Profile& profile);
     void show_module_lamp(const Profile& profile);
     void set_module_lamp(bool lit);
+    void log_profile(const Profile& profile);
     void read_panel();
     void module_check();
     void module_prompt();

@@ -13,9 +13,6 @@ struct ProfileStates {
     FlybywireState flybywire;
     FenixState fenix;
     InibuildsState inibuilds;
-    // The simulator worker's build-information check; the FlyByWire profile
-    // picks its variant from it.
-    int FBW_ver_dev = 0;  // 1 when the installed FlyByWire A320 is not a stable release
 };
 
 }  // namespace skarveld

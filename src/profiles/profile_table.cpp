@@ -1,7 +1,5 @@
 #include "profiles/profile_table.h"
 
-#include <iterator>
-
 #include "profiles/default/stock_profile.h"
 #include "profiles/fenix/fenix_profile.h"
 #include "profiles/flybywire/flybywire_profile.h"
@@ -12,24 +10,35 @@
 namespace skarveld {
 namespace {
 
-// Indexed by profile number.
-constexpr const Profile* kProfiles[] = {
-    &unsupported_profile,
-    &stock_profile,
-    &flybywire_profile,
-    &fenix_profile,
-    &inibuilds_profile,
+constexpr ProfileRow kProfiles[] = {
+    {kUnsupportedProfile, &unsupported_profile},
+    {kDefaultProfile, &stock_profile},
+    {kFlyByWireProfile, &flybywire_profile},
+    {kFenixProfile, &fenix_profile},
+    {kIniBuildsProfile, &inibuilds_profile},
 };
-static_assert(std::size(kProfiles) == kIniBuildsProfile + 1, "one entry per profile number");
 
 }  // namespace
 
+std::span<const ProfileRow> profile_rows()
+{
+    return kProfiles;
+}
+
+const Profile* find_profile(int aircraft)
+{
+    for (const ProfileRow& row : kProfiles) {
+        if (row.aircraft == aircraft) {
+            return row.entry;
+        }
+    }
+    return nullptr;
+}
+
 const Profile& profile_entry(int aircraft)
 {
-    if (aircraft < 0 || aircraft >= static_cast<int>(std::size(kProfiles))) {
-        return *kProfiles[kUnsupportedProfile];
-    }
-    return *kProfiles[aircraft];
+    const Profile* entry = find_profile(aircraft);
+    return entry != nullptr ? *entry : unsupported_profile;
 }
 
 }  // namespace skarveld

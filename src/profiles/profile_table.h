@@ -1,7 +1,22 @@
 #pragma once
+#include <span>
+
 #include "profiles/common/profile.h"
 
 namespace skarveld {
+
+// A profile number (`aircraft`, chosen by aircraft identification) and the
+// entry that serves it.
+struct ProfileRow {
+    int aircraft;
+    const Profile* entry;
+};
+
+// Every listed entry, the unsupported profile's first.
+std::span<const ProfileRow> profile_rows();
+
+// The entry of profile number `aircraft`; none for a number without one.
+const Profile* find_profile(int aircraft);
 
 // The entry of profile number `aircraft`; a number without one gets the
 // unsupported profile's.

@@ -151,7 +151,7 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
         world.id.aircraft = garbage.integer() & 7;
         world.id.FBW_380 = garbage.integer();
         world.id.FBW_320 = garbage.integer();
-        world.states.FBW_ver_dev = garbage.integer();
+        world.states.flybywire.FBW_ver_dev = garbage.integer();
         panel_pass(parser, feedback, garbage.chunk());
 
         const Profile& profile = profile_entry(world.id.aircraft);

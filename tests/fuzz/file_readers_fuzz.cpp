@@ -20,7 +20,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/build_info.h"
+#include "profiles/flybywire/flybywire_build_info.h"
 #include "app/download_pages.h"
 #include "app/file_locations.h"
 #include "app/option_file.h"

@@ -482,7 +482,7 @@ TEST(FbwInit, SetUpCommandsInOrder)
         ProfileWorld world;
         world.id.FBW_320 = c.FBW_320;
         world.id.FBW_380 = c.FBW_380;
-        world.states.FBW_ver_dev = c.FBW_ver_dev;
+        world.states.flybywire.FBW_ver_dev = c.FBW_ver_dev;
         fbw_init(world.context);
         std::vector<std::string> expected = kCommon;
         expected.insert(expected.end(), c.baro.begin(), c.baro.end());

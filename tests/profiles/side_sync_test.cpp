@@ -157,7 +157,7 @@ TEST(SideSync, EfisBothTransmitsTheActiveProfilesSynchronisation)
         fenix.FENIX_FD2 = fenix.FENIX_LS2 = c.first_officer;
         world.id.FBW_380 = c.FBW_380;
         world.id.FBW_320 = c.FBW_320;
-        world.states.FBW_ver_dev = c.FBW_ver_dev;
+        world.states.flybywire.FBW_ver_dev = c.FBW_ver_dev;
         world.feedback.baro_value = c.baro_reported == 1 ? 2992.0f : 0.0f;
         world.feedback.baro_initial_brute = c.baro_reported;
         RecordingSim& sim = world.sim;

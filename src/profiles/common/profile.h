@@ -1,15 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "profiles/common/profile_context.h"
 
 namespace skarveld {
 
+// What a profile learns of a new connection to the simulator.
+struct Connection {
+    std::string_view community_folder;  // where the module is installed
+};
+
 // One profile as the simulator worker drives it: each profile defines its
 // entry in its own folder, the profile table lists them by profile number,
 // and nothing outside the profile's folder names it.
 struct Profile {
-    const char* log_line = "";  // appended at every set-up
+    const char* name = "";     // logged at every set-up and named in the diagnostics report
     bool module_lamp = false;   // at set-up the module lamp shows the module's presence; false: dark
     void (*init)(ProfileContext& context) = nullptr;     // the set-up sent to the panel
     void (*loop)(ProfileContext& context) = nullptr;     // input step, reactions, one pump, the pause
@@ -28,6 +34,9 @@ struct Profile {
     std::uint32_t nd_reset_event = 0;
     // A profile with variants serves the one this chooses; none: itself.
     const Profile& (*variant)(const ProfileContext& context) = nullptr;
+    // Work of the profile's own at every new connection, before its first
+    // pass: what it reads from the simulator's files; none: nothing.
+    void (*on_connect)(ProfileContext& context, const Connection& connection) = nullptr;
 };
 
 }  // namespace skarveld

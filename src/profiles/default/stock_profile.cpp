@@ -22,7 +22,7 @@ void stock_side_sync(ProfileContext& context)
 }
 
 const Profile stock_profile{
-    .log_line = "\nSTOCK/LVFR",
+    .name = "STOCK/LVFR",
     .module_lamp = true,
     .init = stock_init,
     .loop = loop_stock,

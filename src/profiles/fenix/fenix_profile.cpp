@@ -25,7 +25,7 @@ void fenix_send_output(const Profile& profile, ProfileContext& context)
 }  // namespace
 
 const Profile fenix_profile{
-    .log_line = "\nFENIX",
+    .name = "FENIX",
     .module_lamp = true,
     .init = fenix_init,
     .loop = loop_fenix,

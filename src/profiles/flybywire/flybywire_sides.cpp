@@ -41,7 +41,7 @@ constexpr std::uint32_t kFirstOfficerBaroSet =
 
 bool development_a320(const ProfileContext& context)
 {
-    return context.states.FBW_ver_dev == 1 && context.id.FBW_320 == 1;
+    return context.states.flybywire.FBW_ver_dev == 1 && context.id.FBW_320 == 1;
 }
 
 }  // namespace

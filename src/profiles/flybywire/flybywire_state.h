@@ -7,6 +7,9 @@ namespace skarveld {
 // simulation variables, and what the profile keeps between passes.
 // Integers are the reported values truncated toward zero.
 struct FlybywireState {
+    // From the A320's build information at every connection; picks the
+    // variant.
+    int FBW_ver_dev = 0;  // 1 when the installed FlyByWire A320 is not a stable release
     // FCU, from the module.
     float SPD_FBW = 0.0f;  // knots (100 up), Mach as a fraction (below 1), -1 dashed
     float HDG_FBW = 0.0f;  // degrees, -1 dashed

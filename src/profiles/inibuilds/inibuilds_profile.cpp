@@ -6,7 +6,7 @@
 
 namespace skarveld {
 const Profile inibuilds_profile{
-    .log_line = "\nINIBUILDS",
+    .name = "INIBUILDS",
     .module_lamp = true,
     .init = INI_init,
     .loop = loop_INI,

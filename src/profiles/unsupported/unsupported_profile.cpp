@@ -45,7 +45,7 @@ void dispatchRoutineunsupport(const SimMessage& message, ProfileContext& context
 }
 
 const Profile unsupported_profile{
-    .log_line = "\nUNSUPPORTED",
+    .name = "UNSUPPORTED",
     .init = unsupport_init,
     .loop = loop_unsupport,
 };

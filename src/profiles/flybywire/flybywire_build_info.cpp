@@ -1,4 +1,4 @@
-#include "app/build_info.h"
+#include "profiles/flybywire/flybywire_build_info.h"
 
 #include "setup/line_reader.h"
 #include "setup/path_text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/build_info.h"
+#include "profiles/flybywire/flybywire_build_info.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {
