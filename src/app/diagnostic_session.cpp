@@ -5,6 +5,7 @@
 #include "app/option_file.h"
 #include "base/traffic_ring.h"
 #include "hardware/discovery.h"
+#include "hardware/inbound_parser.h"
 #include "hardware/message_text.h"
 #include "hardware/panel_commands.h"
 #include "setup/discovery.h"
@@ -16,15 +17,13 @@ namespace {
 
 // The panel answers the build-date request within this.
 constexpr Millis kBuildDateWait{1000};
-constexpr int kFirstBuildDate = 20230000;
-constexpr int kLastBuildDate = 30000000;
 
 // The build date among the messages of `text`; empty without one.
 std::string build_date_in(std::string_view text)
 {
     while (const auto message = first_message(text)) {
         const int code = leading_code(message->text);
-        if (code >= kFirstBuildDate && code <= kLastBuildDate) {
+        if (is_build_date(code)) {
             return std::to_string(code);
         }
         if (message->end == 0) {

@@ -22,4 +22,11 @@ constexpr double baro_hpa16(double value, const BaroUnits& units)
 // otherwise hPa.
 inline constexpr BaroUnits kPanelBaroReport{2000.0, false, 100.0, 33.86389};
 
+// The EFIS slots' barometer codes.
+inline constexpr int kBaroModeSetting = 1;   // baro_mode: the setting
+inline constexpr int kBaroModeStandard = 2;  // baro_mode: STD
+inline constexpr int kBaroUnitInhg = 0;      // baro_unit
+inline constexpr int kBaroUnitHpa = 1;
+inline constexpr int kBaroUnitNone = -1;  // a unit the module does not know: neither number
+
 }  // namespace skarveld

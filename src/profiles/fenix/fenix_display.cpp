@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 #include "hardware/display_model.h"
+#include "profiles/common/baro.h"
+#include "profiles/common/efis_side.h"
 #include "profiles/fenix/fenix_profile.h"
 #include "profiles/fenix/fenix_sides.h"
 #include "profiles/profile_states.h"
@@ -12,55 +14,31 @@ namespace {
 
 // EFIS.
 
-// The values that feed one side's EFIS slots.
-struct EfisSide {
-    float FenixState::*hg;
-    float FenixState::*hpa;
-    int FenixState::*std;
-    int FenixState::*unit;
-    int FenixState::*fd;
-    int FenixState::*ls;
-    int FenixState::*cstr;
-    int FenixState::*wpt;
-    int FenixState::*vord;
-    int FenixState::*ndb;
-    int FenixState::*arpt;
+// Captain first.
+constexpr EfisSideFields<FenixState> kSides[] = {
+    {{&FenixState::FENIX_EFIS_BARO_HG, &FenixState::FENIX_EFIS_BARO_HPA, &FenixState::FENIX_EFIS_BARO_STD,
+      &FenixState::FENIX_EFIS_BARO_MODE},
+     {&FenixState::FENIX_FD1, &FenixState::FENIX_LS1, &FenixState::FENIX_EFIS_CSTR, &FenixState::FENIX_EFIS_WPT,
+      &FenixState::FENIX_EFIS_VORD, &FenixState::FENIX_EFIS_NDB, &FenixState::FENIX_EFIS_ARPT}},
+    {{&FenixState::FENIX_ECAM_BARO_HG, &FenixState::FENIX_ECAM_BARO_HPA, &FenixState::FENIX_ECAM_BARO_STD,
+      &FenixState::FENIX_ECAM_BARO_MODE},
+     {&FenixState::FENIX_FD2, &FenixState::FENIX_LS2, &FenixState::FENIX_ECAM_CSTR, &FenixState::FENIX_ECAM_WPT,
+      &FenixState::FENIX_ECAM_VORD, &FenixState::FENIX_ECAM_NDB, &FenixState::FENIX_ECAM_ARPT}},
 };
 
-constexpr EfisSide kCaptain{
-    &FenixState::FENIX_EFIS_BARO_HG, &FenixState::FENIX_EFIS_BARO_HPA, &FenixState::FENIX_EFIS_BARO_STD,
-    &FenixState::FENIX_EFIS_BARO_MODE, &FenixState::FENIX_FD1, &FenixState::FENIX_LS1,
-    &FenixState::FENIX_EFIS_CSTR, &FenixState::FENIX_EFIS_WPT, &FenixState::FENIX_EFIS_VORD,
-    &FenixState::FENIX_EFIS_NDB, &FenixState::FENIX_EFIS_ARPT,
-};
-constexpr EfisSide kFirstOfficer{
-    &FenixState::FENIX_ECAM_BARO_HG, &FenixState::FENIX_ECAM_BARO_HPA, &FenixState::FENIX_ECAM_BARO_STD,
-    &FenixState::FENIX_ECAM_BARO_MODE, &FenixState::FENIX_FD2, &FenixState::FENIX_LS2,
-    &FenixState::FENIX_ECAM_CSTR, &FenixState::FENIX_ECAM_WPT, &FenixState::FENIX_ECAM_VORD,
-    &FenixState::FENIX_ECAM_NDB, &FenixState::FENIX_ECAM_ARPT,
-};
-
-constexpr int kShowsSetting = 1;  // the module's STD value that shows the setting
-constexpr int kBaroSetting = 1;   // baro_mode slot: the setting
-constexpr int kBaroStandard = 2;  // baro_mode slot: STD
-
-// The side `efis_c_status` chooses: the first officer's when it is 2,
-// otherwise (both sides included) the captain's.
-void process_fenix_efis(const FenixState& fenix, int efis_c_status, EfisSlots& output_EFIS)
+int inhg_hundredths(float inhg)
 {
-    const EfisSide& side = efis_c_status == 2 ? kFirstOfficer : kCaptain;
-    output_EFIS[efis_slot::baro_hg] = round_to_int(static_cast<double>(fenix.*side.hg) * 100.0);
-    output_EFIS[efis_slot::baro_hpa] = round_to_int(fenix.*side.hpa);
-    output_EFIS[efis_slot::baro_mode] = fenix.*side.std == kShowsSetting ? kBaroSetting : kBaroStandard;
-    output_EFIS[efis_slot::efis_fd] = fenix.*side.fd;
-    output_EFIS[efis_slot::efis_ls] = fenix.*side.ls;
-    output_EFIS[efis_slot::efis_cstr] = fenix.*side.cstr;
-    output_EFIS[efis_slot::efis_wpt] = fenix.*side.wpt;
-    output_EFIS[efis_slot::efis_vord] = fenix.*side.vord;
-    output_EFIS[efis_slot::efis_ndb] = fenix.*side.ndb;
-    output_EFIS[efis_slot::efis_arpt] = fenix.*side.arpt;
-    output_EFIS[efis_slot::baro_unit] = fenix.*side.unit;
+    return round_to_int(static_cast<double>(inhg) * 100.0);
 }
+
+// The module's STD value: 1 shows the setting, any other value STD.
+int baro_mode(int standard)
+{
+    constexpr int kShowsSetting = 1;
+    return standard == kShowsSetting ? kBaroModeSetting : kBaroModeStandard;
+}
+
+constexpr EfisBaroCoding kFenixBaro{inhg_hundredths, baro_mode, as_published};
 
 // FCU.
 
@@ -189,7 +167,8 @@ void process_fenix(FenixState& fenix, float FENIX_ALT, int EXPEDSTATUS, BlankSlo
 void fenix_display(ProfileContext& context)
 {
     FenixState& fenix = context.states.fenix;
-    process_fenix_efis(fenix, context.options.efis_c_status.load(), context.display.output_EFIS);
+    show_efis_side(fenix, kSides[efis_side(context.options.efis_c_status.load())], kFenixBaro,
+                   context.display.output_EFIS);
     process_fenix(fenix, context.id.FENIX_ALT, context.options.EXPEDSTATUS.load(), context.display.blankLCDoutput,
                   context.sim);
 }

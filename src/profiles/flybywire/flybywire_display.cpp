@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/numbers.h"
+#include "profiles/common/efis_side.h"
 #include "profiles/flybywire/flybywire_display_steps.h"
 #include "profiles/flybywire/flybywire_profile.h"
 #include "profiles/profile_states.h"
@@ -65,47 +65,38 @@ void apply_filter(const FilterCoding& coding, int filter, EfisSlots& output_EFIS
     }
 }
 
-// The values that feed one side's lamps, captain first.
-struct EfisSide {
-    int FlybywireState::*fd;
-    int FlybywireState::*ls;
+// One side: the values the EFIS slots take as published, and the ND filter
+// that lights the lamps it governs.
+struct FbwEfisSide {
+    EfisSideFields<FlybywireState> fields;
     int FlybywireState::*filter;
 };
-constexpr EfisSide kSides[] = {
-    {&FlybywireState::FD_FBW, &FlybywireState::LS_FBW, &FlybywireState::EFIS_NDFILTER_FBW},
-    {&FlybywireState::FD2_FBW, &FlybywireState::LS2_FBW, &FlybywireState::FBW_ECAM_NDFILTER},
+
+// The barometer is the same on both sides, in both numbers always: the
+// encoder shows the one the unit selects.
+constexpr EfisBaroFields<FlybywireState> kBaro{&FlybywireState::FBW_EFIS_BARO_HG, &FlybywireState::FBW_EFIS_BARO_HPA,
+                                               &FlybywireState::EFIS_BAROMODE_FBW,
+                                               &FlybywireState::EFIS_BAROSELECTOR_FBW};
+
+// Captain first.
+constexpr FbwEfisSide kSides[] = {
+    {{kBaro, {&FlybywireState::FD_FBW, &FlybywireState::LS_FBW}}, &FlybywireState::EFIS_NDFILTER_FBW},
+    {{kBaro, {&FlybywireState::FD2_FBW, &FlybywireState::LS2_FBW}}, &FlybywireState::FBW_ECAM_NDFILTER},
 };
 
 // The A380's own values; its FD lamp is the captain's on both sides.
-struct A380Side {
-    int FlybywireState::*ls;
-    int FlybywireState::*cstr;
-    int FlybywireState::*arpt;
-    int FlybywireState::*filter;
-};
-constexpr A380Side kA380Sides[] = {
-    {&FlybywireState::FBW_A380_LS_CAPT, &FlybywireState::FBW_A380_CSTR_CAPT, &FlybywireState::FBW_A380_ARPT_CAPT,
+constexpr FbwEfisSide kA380Sides[] = {
+    {{kBaro,
+      {&FlybywireState::FD_FBW, &FlybywireState::FBW_A380_LS_CAPT, &FlybywireState::FBW_A380_CSTR_CAPT, nullptr,
+       nullptr, nullptr, &FlybywireState::FBW_A380_ARPT_CAPT}},
      &FlybywireState::FBW_A380_NDFILTER_CAPT},
-    {&FlybywireState::FBW_A380_LS_FO, &FlybywireState::FBW_A380_CSTR_FO, &FlybywireState::FBW_A380_ARPT_FO,
+    {{kBaro,
+      {&FlybywireState::FD_FBW, &FlybywireState::FBW_A380_LS_FO, &FlybywireState::FBW_A380_CSTR_FO, nullptr,
+       nullptr, nullptr, &FlybywireState::FBW_A380_ARPT_FO}},
      &FlybywireState::FBW_A380_NDFILTER_FO},
 };
 
-void a380_lamps(const FlybywireState& fbw, const A380Side& side, EfisSlots& output_EFIS)
-{
-    output_EFIS[efis_slot::efis_fd] = fbw.FD_FBW;
-    output_EFIS[efis_slot::efis_ls] = fbw.*side.ls;
-    output_EFIS[efis_slot::efis_cstr] = fbw.*side.cstr;
-    output_EFIS[efis_slot::efis_arpt] = fbw.*side.arpt;
-    apply_filter(kA380Filter, fbw.*side.filter, output_EFIS);
-}
-
-void a32x_lamps(const FlybywireState& fbw, const EfisSide& side, const FilterCoding& coding,
-                EfisSlots& output_EFIS)
-{
-    output_EFIS[efis_slot::efis_fd] = fbw.*side.fd;
-    output_EFIS[efis_slot::efis_ls] = fbw.*side.ls;
-    apply_filter(coding, fbw.*side.filter, output_EFIS);
-}
+constexpr EfisBaroCoding kFbwBaro{fbw_inhg_hundredths, as_published, as_published};
 
 // FCU.
 
@@ -194,17 +185,11 @@ constexpr FbwExpedRules kA380ExpedRules{{
 void process_fbw_EFIS(const FlybywireState& fbw, const FbwAircraft& aircraft, int efis_c_status,
                       EfisSlots& output_EFIS)
 {
-    // Both numbers always: the encoder shows the one the unit selects.
-    output_EFIS[efis_slot::baro_hg] = round_to_int(fbw.FBW_EFIS_BARO_HG * 100.0f);
-    output_EFIS[efis_slot::baro_hpa] = round_to_int(fbw.FBW_EFIS_BARO_HPA);
-    output_EFIS[efis_slot::baro_unit] = fbw.EFIS_BAROSELECTOR_FBW;
-    output_EFIS[efis_slot::baro_mode] = fbw.EFIS_BAROMODE_FBW;
-    const FbwSide side = fbw_efis_side(efis_c_status);
-    if (aircraft.FBW_380 == 1) {
-        a380_lamps(fbw, kA380Sides[side], output_EFIS);
-    } else {
-        a32x_lamps(fbw, kSides[side], aircraft.FBW_320 == 1 ? kA320Filter : kOtherFilter, output_EFIS);
-    }
+    const bool a380 = aircraft.FBW_380 == 1;
+    const FbwEfisSide& side = (a380 ? kA380Sides : kSides)[efis_side(efis_c_status)];
+    show_efis_side(fbw, side.fields, kFbwBaro, output_EFIS);
+    const FilterCoding& coding = a380 ? kA380Filter : aircraft.FBW_320 == 1 ? kA320Filter : kOtherFilter;
+    apply_filter(coding, fbw.*side.filter, output_EFIS);
 }
 
 void process_fbw(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTATUS, OutputSlots& output,

@@ -1,10 +1,9 @@
 // The newer variant's derivation: the A32NX development build publishes each
 // EFIS value per side and the FCU's values ready to show.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-#include "base/numbers.h"
+#include "profiles/common/baro.h"
+#include "profiles/common/efis_side.h"
 #include "profiles/flybywire/flybywire_display.h"
 #include "profiles/flybywire/flybywire_display_steps.h"
 #include "profiles/flybywire/flybywire_profile.h"
@@ -18,56 +17,32 @@ namespace {
 
 constexpr float kHpaAbove = 100.0f;  // a barometer value above it is hPa, otherwise inHg
 
-// The module's barometer unit and the encoder's; any other unit selects neither.
-constexpr int kModuleHpa = 1;
-constexpr int kModuleInhg = 2;
-constexpr int kShowHpa = 1;
-constexpr int kShowInhg = 0;
-constexpr int kShowNoBaro = -1;
+// The module's barometer unit in the slot's terms; any other unit selects neither.
+int baro_unit(int hghpa)
+{
+    constexpr int kModuleHpa = 1;
+    constexpr int kModuleInhg = 2;
+    if (hghpa == kModuleHpa) {
+        return kBaroUnitHpa;
+    }
+    return hghpa == kModuleInhg ? kBaroUnitInhg : kBaroUnitNone;
+}
 
-constexpr std::size_t kLampCount = efis_slot::efis_arpt - efis_slot::efis_fd + 1;
+constexpr EfisBaroCoding kBaroCoding{fbw_inhg_hundredths, as_published, baro_unit, kHpaAbove};
 
-// One side's values, captain first.
-struct EfisSide {
-    float FlybywireState::*baro;
-    int FlybywireState::*baromode;
-    int FlybywireState::*hghpa;
-    std::array<int FlybywireState::*, kLampCount> lamps;  // efis_fd to efis_arpt, in slot order
-};
-
-constexpr EfisSide kSides[] = {
-    {&FlybywireState::FBW_EFIS_L_BARO,
-     &FlybywireState::FBW_EFIS_L_BAROMODE,
-     &FlybywireState::FBW_EFIS_L_HGHPA,
+// One value per side for both units; captain first.
+constexpr EfisSideFields<FlybywireState> kSides[] = {
+    {{&FlybywireState::FBW_EFIS_L_BARO, nullptr, &FlybywireState::FBW_EFIS_L_BAROMODE,
+      &FlybywireState::FBW_EFIS_L_HGHPA},
      {&FlybywireState::FBW_EFIS_L_FD, &FlybywireState::FBW_EFIS_L_LS, &FlybywireState::FBW_EFIS_L_CSTR,
       &FlybywireState::FBW_EFIS_L_WPT, &FlybywireState::FBW_EFIS_L_VOR, &FlybywireState::FBW_EFIS_L_NDB,
       &FlybywireState::FBW_EFIS_L_ARPT}},
-    {&FlybywireState::FBW_EFIS_R_BARO,
-     &FlybywireState::FBW_EFIS_R_BAROMODE,
-     &FlybywireState::FBW_EFIS_R_HGHPA,
+    {{&FlybywireState::FBW_EFIS_R_BARO, nullptr, &FlybywireState::FBW_EFIS_R_BAROMODE,
+      &FlybywireState::FBW_EFIS_R_HGHPA},
      {&FlybywireState::FBW_EFIS_R_FD, &FlybywireState::FBW_EFIS_R_LS, &FlybywireState::FBW_EFIS_R_CSTR,
       &FlybywireState::FBW_EFIS_R_WPT, &FlybywireState::FBW_EFIS_R_VOR, &FlybywireState::FBW_EFIS_R_NDB,
       &FlybywireState::FBW_EFIS_R_ARPT}},
 };
-
-// Only the number of the value's own unit: the other unit's keeps what it
-// last showed. A value that is not a number counts as inHg.
-void baro_number(float baro, EfisSlots& output_EFIS)
-{
-    if (baro > kHpaAbove) {
-        output_EFIS[efis_slot::baro_hpa] = round_to_int(baro);
-    } else {
-        output_EFIS[efis_slot::baro_hg] = round_to_int(baro * 100.0f);
-    }
-}
-
-constexpr int baro_unit(int hghpa)
-{
-    if (hghpa == kModuleHpa) {
-        return kShowHpa;
-    }
-    return hghpa == kModuleInhg ? kShowInhg : kShowNoBaro;
-}
 
 // FCU.
 
@@ -109,13 +84,7 @@ constexpr int kLargeIncrement = 1000;
 
 void process_fbw_EFIS_new(const FlybywireState& fbw, int efis_c_status, EfisSlots& output_EFIS)
 {
-    const EfisSide& side = kSides[fbw_efis_side(efis_c_status)];
-    baro_number(fbw.*side.baro, output_EFIS);
-    output_EFIS[efis_slot::baro_unit] = baro_unit(fbw.*side.hghpa);
-    output_EFIS[efis_slot::baro_mode] = fbw.*side.baromode;
-    for (std::size_t lamp = 0; lamp < kLampCount; ++lamp) {
-        output_EFIS[efis_slot::efis_fd + lamp] = fbw.*side.lamps[lamp];
-    }
+    show_efis_side(fbw, kSides[efis_side(efis_c_status)], kBaroCoding, output_EFIS);
 }
 
 void process_fbw_new(FlybywireState& fbw, int EXPEDSTATUS, OutputSlots& output, SimSink& sim)

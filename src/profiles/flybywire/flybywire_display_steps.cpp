@@ -108,4 +108,9 @@ void fbw_exped_key(FlybywireState& fbw, const FbwExpedRules& rules, int EXPEDSTA
     keep_in_step(fbw, rule.sync, sim);
 }
 
+int fbw_inhg_hundredths(float inhg)
+{
+    return round_to_int(inhg * 100.0f);
+}
+
 }  // namespace skarveld

@@ -24,14 +24,9 @@ constexpr void fbw_follow_flag(int flag, int& slot)
     }
 }
 
-// The EFIS side the panel serves: the first officer's when `efis_c_status`
-// is 2, otherwise (both sides included) the captain's.
-enum FbwSide : int { kFbwCaptain, kFbwFirstOfficer };
-
-constexpr FbwSide fbw_efis_side(int efis_c_status)
-{
-    return efis_c_status == 2 ? kFbwFirstOfficer : kFbwCaptain;
-}
+// The module's inHg setting in hundredths, rounded to the nearest from its
+// product in single precision.
+int fbw_inhg_hundredths(float inhg);
 
 // The state's values that feed the FCU windows, dashes, dots and lamps.
 struct FbwFcuFields {

@@ -3,6 +3,8 @@
 
 #include "base/numbers.h"
 #include "hardware/display_model.h"
+#include "profiles/common/baro.h"
+#include "profiles/common/efis_side.h"
 #include "profiles/inibuilds/inibuilds_profile.h"
 #include "profiles/inibuilds/inibuilds_sides.h"
 #include "profiles/profile_states.h"
@@ -13,37 +15,19 @@ namespace {
 
 // EFIS.
 
-// The values that feed one side's EFIS slots.
-struct EfisSide {
-    float InibuildsState::*hg;
-    float InibuildsState::*hpa;
-    int InibuildsState::*baro_mode;
-    int InibuildsState::*unit;
-    int InibuildsState::*fd;
-    int InibuildsState::*ls;
-    int InibuildsState::*cstr;
-    int InibuildsState::*wpt;
-    int InibuildsState::*vord;
-    int InibuildsState::*ndb;
-    int InibuildsState::*arpt;
+// Captain first.
+constexpr EfisSideFields<InibuildsState> kSides[] = {
+    {{&InibuildsState::INI_EFIS_BARO_HG, &InibuildsState::INI_EFIS_BARO_HPA, &InibuildsState::INI_EFIS_BAROMODE,
+      &InibuildsState::INI_EFIS_HGHPA},
+     {&InibuildsState::A320v2_FD1, &InibuildsState::A320v2_LS1, &InibuildsState::INI_EFIS_CSTR,
+      &InibuildsState::INI_EFIS_WPT, &InibuildsState::INI_EFIS_VORD, &InibuildsState::INI_EFIS_NDB,
+      &InibuildsState::INI_EFIS_ARPT}},
+    {{&InibuildsState::INI_ECAM_BARO_HG, &InibuildsState::INI_ECAM_BARO_HPA, &InibuildsState::INI_ECAM_BAROMODE,
+      &InibuildsState::INI_ECAM_HGHPA},
+     {&InibuildsState::A320v2_FD2, &InibuildsState::A320v2_LS2, &InibuildsState::INI_ECAM_CSTR,
+      &InibuildsState::INI_ECAM_WPT, &InibuildsState::INI_ECAM_VORD, &InibuildsState::INI_ECAM_NDB,
+      &InibuildsState::INI_ECAM_ARPT}},
 };
-
-constexpr EfisSide kCaptain{
-    &InibuildsState::INI_EFIS_BARO_HG, &InibuildsState::INI_EFIS_BARO_HPA, &InibuildsState::INI_EFIS_BAROMODE,
-    &InibuildsState::INI_EFIS_HGHPA,   &InibuildsState::A320v2_FD1,        &InibuildsState::A320v2_LS1,
-    &InibuildsState::INI_EFIS_CSTR,    &InibuildsState::INI_EFIS_WPT,      &InibuildsState::INI_EFIS_VORD,
-    &InibuildsState::INI_EFIS_NDB,     &InibuildsState::INI_EFIS_ARPT,
-};
-constexpr EfisSide kFirstOfficer{
-    &InibuildsState::INI_ECAM_BARO_HG, &InibuildsState::INI_ECAM_BARO_HPA, &InibuildsState::INI_ECAM_BAROMODE,
-    &InibuildsState::INI_ECAM_HGHPA,   &InibuildsState::A320v2_FD2,        &InibuildsState::A320v2_LS2,
-    &InibuildsState::INI_ECAM_CSTR,    &InibuildsState::INI_ECAM_WPT,      &InibuildsState::INI_ECAM_VORD,
-    &InibuildsState::INI_ECAM_NDB,     &InibuildsState::INI_ECAM_ARPT,
-};
-
-constexpr int kStandardPressure = 3;  // the module's baro mode for STD
-constexpr int kBaroSetting = 1;       // baro_mode slot: the setting
-constexpr int kBaroStandard = 2;      // baro_mode slot: STD
 
 // The aircraft's inHg setting in whole hundredths, rounded down as its own
 // display does. The tolerance keeps a setting that the 32-bit float holds
@@ -54,23 +38,13 @@ int inhg_hundredths(float inhg)
     return truncate_to_int(std::floor(static_cast<double>(inhg) * 100.0 + kFloatTolerance));
 }
 
-// The side `efis_c_status` chooses: the first officer's when it is 2,
-// otherwise (both sides included) the captain's.
-void process_ini_efis(const InibuildsState& ini, int efis_c_status, EfisSlots& output_EFIS)
+int baro_mode(int module_mode)
 {
-    const EfisSide& side = efis_c_status == 2 ? kFirstOfficer : kCaptain;
-    output_EFIS[efis_slot::baro_hg] = inhg_hundredths(ini.*side.hg);
-    output_EFIS[efis_slot::baro_hpa] = round_to_int(ini.*side.hpa);
-    output_EFIS[efis_slot::baro_mode] = ini.*side.baro_mode == kStandardPressure ? kBaroStandard : kBaroSetting;
-    output_EFIS[efis_slot::efis_fd] = ini.*side.fd;
-    output_EFIS[efis_slot::efis_ls] = ini.*side.ls;
-    output_EFIS[efis_slot::efis_cstr] = ini.*side.cstr;
-    output_EFIS[efis_slot::efis_wpt] = ini.*side.wpt;
-    output_EFIS[efis_slot::efis_vord] = ini.*side.vord;
-    output_EFIS[efis_slot::efis_ndb] = ini.*side.ndb;
-    output_EFIS[efis_slot::efis_arpt] = ini.*side.arpt;
-    output_EFIS[efis_slot::baro_unit] = ini.*side.unit;
+    constexpr int kStandardPressure = 3;  // the module's baro mode for STD
+    return module_mode == kStandardPressure ? kBaroModeStandard : kBaroModeSetting;
 }
+
+constexpr EfisBaroCoding kIniBaro{inhg_hundredths, baro_mode, as_published};
 
 // FCU.
 
@@ -179,7 +153,7 @@ void ini_display(ProfileContext& context)
 {
     const InibuildsState& ini = context.states.inibuilds;
     process_INI(ini, context.id, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
-    process_ini_efis(ini, context.options.efis_c_status.load(), context.display.output_EFIS);
+    show_efis_side(ini, kSides[efis_side(context.options.efis_c_status.load())], kIniBaro, context.display.output_EFIS);
     context.display.selected_vertical_speed = static_cast<float>(ini.A320v2_VS);
 }
 
