@@ -99,9 +99,10 @@ build_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$SKARVELD_ROOT/cmake/mingw-w64-x86_64.cmake"
 }
 
-# The libFuzzer targets, with clang and the sanitizers.
+# The libFuzzer targets, with clang and the sanitizers. The compiler cache
+# cannot see the coverage ignore list, so its content joins the hash.
 build_fuzz() {
-    cmake_build "$FUZZ_BUILD" "${1:-$FUZZ_BUILD.log}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CCACHE_EXTRAFILES=$SKARVELD_ROOT/tests/fuzz/coverage_ignore.txt cmake_build "$FUZZ_BUILD" "${1:-$FUZZ_BUILD.log}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSKARVELD_SANITIZE=ON -DSKARVELD_FUZZ=ON \
         -- fuzz_targets
 }
