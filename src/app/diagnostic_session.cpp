@@ -8,6 +8,7 @@
 #include "hardware/inbound_parser.h"
 #include "hardware/message_text.h"
 #include "hardware/panel_commands.h"
+#include "hardware/panel_options.h"
 #include "setup/discovery.h"
 #include "setup/folder_ops.h"
 #include "setup/saved_folder.h"
@@ -91,8 +92,9 @@ std::string run_diagnostic_session(const SessionSetup& setup, Clock& clock)
     facts.editions = edition_lines(discovery);
     probe_panel(facts, clock);
     try_simulator(facts, setup.simconnect_library);
-    facts.settings = settings_lines(read_option_file(files.expedpath, 3), read_option_file(files.efis_spath, 1),
-                                    read_option_file(files.efis_cpath, 2));
+    facts.settings = settings_lines(read_option_file(files.expedpath, stored_value(ExpedFunction::takeoff_config)),
+                                    read_option_file(files.efis_spath, stored_value(NdSelector::alternative)),
+                                    read_option_file(files.efis_cpath, stored_value(EfisSides::first_officer)));
     const std::string path = diagnostics_path(files);
     return write_report(path, format_report(report_sections(facts))) ? path : std::string();
 }

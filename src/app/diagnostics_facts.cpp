@@ -4,6 +4,7 @@
 #include "base/folder_hash.h"
 #include "base/known_folders.h"
 #include "base/os_version.h"
+#include "hardware/panel_options.h"
 #include "profiles/profile_table.h"
 
 namespace skarveld {
@@ -26,15 +27,32 @@ std::string found_or_not(const std::string& path)
     return path == kNotFound ? "not found" : path;
 }
 
-// Option values by name, in the order the window shows them.
-constexpr const char* kExpedNames[] = {"EXPED", "FD", "LS", "T.O CONFIG"};
-constexpr const char* kSelectorNames[] = {"DEFAULT", "ALTERNATE"};
-constexpr const char* kSideNames[] = {"BOTH", "CAPT", "F/O"};
+// Option values by the names the window shows.
+template <typename Option>
+struct OptionName {
+    Option value;
+    const char* name;
+};
 
-template <std::size_t N>
-std::string option_words(const char* const (&names)[N], int value)
+constexpr OptionName<ExpedFunction> kExpedNames[] = {{ExpedFunction::exped, "EXPED"},
+                                                     {ExpedFunction::fd, "FD"},
+                                                     {ExpedFunction::ls, "LS"},
+                                                     {ExpedFunction::takeoff_config, "T.O CONFIG"}};
+constexpr OptionName<NdSelector> kSelectorNames[] = {{NdSelector::standard, "DEFAULT"},
+                                                     {NdSelector::alternative, "ALTERNATE"}};
+constexpr OptionName<EfisSides> kSideNames[] = {
+    {EfisSides::both, "BOTH"}, {EfisSides::captain, "CAPT"}, {EfisSides::first_officer, "F/O"}};
+
+// An unknown value shows the number stored.
+template <typename Option, std::size_t N>
+std::string option_words(const OptionName<Option> (&names)[N], Option value, int stored)
 {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? names[value] : "unknown (" + std::to_string(value) + ")";
+    for (const OptionName<Option>& name : names) {
+        if (name.value == value) {
+            return name.name;
+        }
+    }
+    return "unknown (" + std::to_string(stored) + ")";
 }
 
 }  // namespace
@@ -103,9 +121,9 @@ std::string aircraft_words(int old_aircraft)
 std::vector<std::string> settings_lines(int EXPEDSTATUS, int efis_s_status, int efis_c_status)
 {
     return {
-        "EXPED key function: " + option_words(kExpedNames, EXPEDSTATUS),
-        "EFIS ND selector: " + option_words(kSelectorNames, efis_s_status),
-        "EFIS side: " + option_words(kSideNames, efis_c_status),
+        "EXPED key function: " + option_words(kExpedNames, exped_function(EXPEDSTATUS), EXPEDSTATUS),
+        "EFIS ND selector: " + option_words(kSelectorNames, nd_selector(efis_s_status), efis_s_status),
+        "EFIS side: " + option_words(kSideNames, efis_sides(efis_c_status), efis_c_status),
     };
 }
 

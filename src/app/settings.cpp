@@ -19,10 +19,10 @@ constexpr OptionGroup kExpedOption{kExpedButtons, &PanelOptions::EXPEDSTATUS, &F
 constexpr OptionGroup kSelectorOption{kSelectorButtons, &PanelOptions::efis_s_status, &FileLocations::efis_spath};
 constexpr OptionGroup kSideOption{kSideButtons, &PanelOptions::efis_c_status, &FileLocations::efis_cpath};
 
-// The buttons of an option stand for 0, 1, ... in order.
+// The last button stands for the option's highest value.
 int highest_value(const OptionGroup& group)
 {
-    return static_cast<int>(group.buttons.size()) - 1;
+    return group.buttons.back().value;
 }
 
 constexpr const OptionGroup* kOptions[] = {&kExpedOption, &kSelectorOption, &kSideOption};

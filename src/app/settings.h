@@ -16,17 +16,28 @@ inline constexpr Control kEfisSettings[] = {Control::efis_def, Control::efis_alt
 void show_settings(WindowModel& window, std::span<const Control> group);
 void hide_settings(WindowModel& window, std::span<const Control> group);
 
-// A button of an option and the value it stands for.
+// A button of an option and the stored value it stands for.
 struct OptionButton {
     Control control;
     int value;
 };
 
+// Each option's buttons stand for its values in order, from 0.
 inline constexpr OptionButton kExpedButtons[] = {
-    {Control::Default, 0}, {Control::FD, 1}, {Control::LS, 2}, {Control::to_conf, 3}};
-inline constexpr OptionButton kSelectorButtons[] = {{Control::efis_def, 0}, {Control::efis_alt, 1}};
+    {Control::Default, stored_value(ExpedFunction::exped)},
+    {Control::FD, stored_value(ExpedFunction::fd)},
+    {Control::LS, stored_value(ExpedFunction::ls)},
+    {Control::to_conf, stored_value(ExpedFunction::takeoff_config)},
+};
+inline constexpr OptionButton kSelectorButtons[] = {
+    {Control::efis_def, stored_value(NdSelector::standard)},
+    {Control::efis_alt, stored_value(NdSelector::alternative)},
+};
 inline constexpr OptionButton kSideButtons[] = {
-    {Control::efis_both, 0}, {Control::efis_capt, 1}, {Control::efis_fo, 2}};
+    {Control::efis_both, stored_value(EfisSides::both)},
+    {Control::efis_capt, stored_value(EfisSides::captain)},
+    {Control::efis_fo, stored_value(EfisSides::first_officer)},
+};
 
 // What the settings handlers change; they run on the window thread, which
 // owns the window model.

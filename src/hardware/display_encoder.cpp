@@ -54,7 +54,7 @@ void synchronise_sides(const EncoderContext& c, float t)
     if (!efis_sync_due(c.encoder.sendaltdetect, t, c.options.EFIS_connected.load())) {
         return;
     }
-    if (c.options.efis_c_status.load() == 0) {
+    if (efis_sides(c.options) == EfisSides::both) {
         c.sides.synchronise_sides();
     }
     sendALTINCDETECT(c.panel);

@@ -4,7 +4,7 @@ namespace skarveld {
 
 bool alternate_nd(const PanelOptions& options)
 {
-    return options.efis_s_status.load() == 1;
+    return nd_selector(options) == NdSelector::alternative;
 }
 
 int nd_function_side(const PanelOptions& options)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "hardware/panel_options.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 
 namespace skarveld {
@@ -33,6 +34,18 @@ const Row& row_for(const Row (&rows)[N], int code)
 {
     for (const Row& row : rows) {
         if (code >= row.first && code <= row.last) {
+            return row;
+        }
+    }
+    return rows[0];
+}
+
+// The same for rows of selectors (a `codes` span each) by their report codes.
+template <typename Row, std::size_t N>
+const Row& row_reporting(const Row (&rows)[N], int code)
+{
+    for (const Row& row : rows) {
+        if (row.codes.has_report(code)) {
             return row;
         }
     }

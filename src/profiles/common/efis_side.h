@@ -8,16 +8,17 @@
 #include <optional>
 
 #include "hardware/display_model.h"
+#include "hardware/panel_options.h"
 
 namespace skarveld {
 
-// The side the EFIS slots show: the first officer's when `efis_c_status`
-// (0 both, 1 captain, 2 first officer) is 2, otherwise the captain's.
+// The side the EFIS slots show: the first officer's when the side option
+// chooses that side alone, otherwise (both sides too) the captain's.
 enum EfisSide : int { kEfisCaptain, kEfisFirstOfficer };
 
 constexpr EfisSide efis_side(int efis_c_status)
 {
-    return efis_c_status == 2 ? kEfisFirstOfficer : kEfisCaptain;
+    return efis_sides(efis_c_status) == EfisSides::first_officer ? kEfisFirstOfficer : kEfisCaptain;
 }
 
 // How a module codes its barometer, as functions to the slots' values.

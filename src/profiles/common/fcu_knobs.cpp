@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "profiles/common/knobs.h"
+#include "profiles/common/panel_codes.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
@@ -37,7 +38,7 @@ void vs_knob_pushed_or_pulled(ProfileContext& context, int code, std::uint32_t l
     context.encoder.permissions.VS_send = 1;
     context.display.old_output[out_slot::vertical_speed] = 999;
     context.display.old_output[out_slot::fpa] = 999;
-    context.sim.transmit(code == 19 ? level_off : hold, 0);
+    context.sim.transmit(code == kVsKnobPushed ? level_off : hold, 0);
 }
 
 }  // namespace skarveld

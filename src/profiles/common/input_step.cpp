@@ -1,6 +1,7 @@
 #include "profiles/common/input_step.h"
 
 #include "hardware/display_resets.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/sim_session.h"
 
 namespace skarveld {
@@ -15,10 +16,10 @@ struct SharedReaction {
 };
 
 constexpr SharedReaction kSharedReactions[] = {
-    {901, Housekeeping::PanelOnly, [](ProfileContext& c) { c.flags.hardwarecheckfail = 0; }},
-    {956, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 1; }},
-    {957, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 0; }},
-    {999, Housekeeping::WithDisplay, [](ProfileContext& c) { resetDISPLAY(c.display, c.feedback); }},
+    {kPresenceReply, Housekeeping::PanelOnly, [](ProfileContext& c) { c.flags.hardwarecheckfail = 0; }},
+    {kEfisAttached, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 1; }},
+    {kEfisDetached, Housekeeping::PanelOnly, [](ProfileContext& c) { c.options.EFIS_connected = 0; }},
+    {kDisplayResendRequest, Housekeeping::WithDisplay, [](ProfileContext& c) { resetDISPLAY(c.display, c.feedback); }},
 };
 
 // True when the code was a housekeeping code of this profile.

@@ -10,8 +10,9 @@ using ProfileReaction = void (*)(ProfileContext& context, int inCase);
 using ProfileDispatch = void (*)(const SimMessage& message, ProfileContext& context);
 
 // The panel's housekeeping codes a profile answers: every profile answers the
-// presence check (901) and the EFIS reports (956, 957); the profiles that
-// drive the display also resend it on request (999).
+// presence check (kPresenceReply) and the EFIS reports (kEfisAttached,
+// kEfisDetached); the profiles that drive the display also resend it on
+// request (kDisplayResendRequest).
 enum class Housekeeping { PanelOnly, WithDisplay };
 
 struct ProfileInput {

@@ -38,7 +38,7 @@ void EFIS_both(const Profile& profile, ProfileContext& context)
 
 void ND_sync(std::uint32_t nd_reset_event, const PanelOptions& options, SimSink& sim)
 {
-    if (nd_reset_event == 0 || options.efis_s_status.load() != 0 || options.EFIS_connected.load() != 1) {
+    if (nd_reset_event == 0 || nd_selector(options) != NdSelector::standard || options.EFIS_connected.load() != 1) {
         return;
     }
     sim.transmit(nd_reset_event, 1);

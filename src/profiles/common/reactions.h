@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/profile_context.h"
 
 namespace skarveld {
@@ -14,11 +15,24 @@ struct PlainEvent {
     std::int32_t data;
 };
 
+using CodeReaction = void (*)(ProfileContext& context, int code);
+
 struct CodeRange {
     int first;
     int last;
-    void (*react)(ProfileContext& context, int code);
+    CodeReaction react;
 };
+
+// The rows for every position of a selector, moved and reported.
+constexpr CodeRange inputs_of(const SelectorSpan& selector, CodeReaction react)
+{
+    return {selector.first_input, selector.last_input(), react};
+}
+
+constexpr CodeRange reports_of(const SelectorSpan& selector, CodeReaction react)
+{
+    return {selector.first_report, selector.last_report(), react};
+}
 
 // Reacts to `code` by the first row that has it, plain events first; codes
 // no row has change nothing.

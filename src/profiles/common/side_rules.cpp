@@ -1,12 +1,6 @@
 #include "profiles/common/side_rules.h"
 
 namespace skarveld {
-namespace {
-
-constexpr int kCaptainOnly = 1;
-constexpr int kFirstOfficerOnly = 2;
-
-}  // namespace
 
 void send_to(const SideSend& to, const SideEvents& events, std::int32_t data, SimSink& sim, SideOrder order)
 {
@@ -23,8 +17,9 @@ void send_to(const SideSend& to, const SideEvents& events, std::int32_t data, Si
 
 SideSend sides_of(const PanelOptions& options)
 {
-    const int sides = options.efis_c_status.load();
-    return {sides != kCaptainOnly, sides != kFirstOfficerOnly};
+    // An unknown setting addresses both sides.
+    const EfisSides sides = efis_sides(options);
+    return {sides != EfisSides::captain, sides != EfisSides::first_officer};
 }
 
 void send_to_sides(const PanelOptions& options, const SideEvents& events, std::int32_t data, SimSink& sim,

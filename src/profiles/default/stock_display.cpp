@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "hardware/panel_options.h"
 #include "profiles/default/stock_profile.h"
 #include "profiles/profile_states.h"
 
@@ -71,20 +72,20 @@ void vertical_mode(int vsdash, OutputSlots& output)
 }
 
 // The EXPED lamp shows what the EXPED button was set to work as.
-void exped_lamp(int EXPEDSTATUS, int fd, int ls, int& slot)
+void exped_lamp(ExpedFunction function, int fd, int ls, int& slot)
 {
-    switch (EXPEDSTATUS) {
-    case 0:
-    case 3:
+    switch (function) {
+    case ExpedFunction::exped:
+    case ExpedFunction::takeoff_config:
         slot = 0;
         break;
-    case 1:
+    case ExpedFunction::fd:
         slot = lit(fd == 1);
         break;
-    case 2:
+    case ExpedFunction::ls:
         slot = lit(ls == 1);
         break;
-    default:
+    case ExpedFunction::unknown:
         break;
     }
 }
@@ -132,7 +133,7 @@ void process_stock(StockState& s, int EXPEDSTATUS, OutputSlots& output)
     output[out_slot::ap1] = lit(s.AP1_STOCK == 1);
     output[out_slot::ap2] = lit(s.AP2_STOCK == 1);
     output[out_slot::athr] = lit(s.ATHR_STOCK == 1);
-    exped_lamp(EXPEDSTATUS, s.FD_STOCK, s.LS_STOCK, output[out_slot::exped]);
+    exped_lamp(exped_function(EXPEDSTATUS), s.FD_STOCK, s.LS_STOCK, output[out_slot::exped]);
     output[out_slot::alt_increment] = s.ALTINC_STOCK;
     output[out_slot::all_on] = 0;
 }

@@ -1,8 +1,9 @@
 #include <cstdint>
-#include <iterator>
 
 #include "base/numbers.h"
+#include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
@@ -16,17 +17,18 @@ constexpr std::uint32_t kBaroSet = event_id(444, "Brindlecove-lvar_access.EVENT_
 
 constexpr int kStandardPressure = 2;  // baro mode
 
-struct Event {
+struct ExpedEvent {
+    ExpedFunction function;
     std::uint32_t event;
     std::int32_t data;
 };
 
-// What EXPED works as, by its setting: EXPED, FD, LS; as the take-off
-// configuration it does nothing here.
-constexpr Event kExpedFunctions[] = {
-    {event_id(256, "AP_ATT_HOLD"), 0},
-    {event_id(322, "TOGGLE_FLIGHT_DIRECTOR"), 1},
-    {event_id(323, "Halcyonwerk-lvar_access.LS"), 0},
+// What EXPED works as, by its setting; as the take-off configuration it
+// does nothing here.
+constexpr ExpedEvent kExpedEvents[] = {
+    {ExpedFunction::exped, event_id(256, "AP_ATT_HOLD"), 0},
+    {ExpedFunction::fd, event_id(322, "TOGGLE_FLIGHT_DIRECTOR"), 1},
+    {ExpedFunction::ls, event_id(323, "Halcyonwerk-lvar_access.LS"), 0},
 };
 
 // The five EFIS options, in the order the module is told about them.
@@ -37,11 +39,11 @@ struct EfisOption {
 };
 
 constexpr EfisOption kEfisOptions[] = {
-    {64, event_id(467, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_CSTR"), &StockState::STOCK_EFIS_CSTR},
-    {66, event_id(470, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_VORD"), &StockState::STOCK_EFIS_VORD},
-    {65, event_id(468, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_WPT"), &StockState::STOCK_EFIS_WPT},
-    {67, event_id(471, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDB"), &StockState::STOCK_EFIS_NDB},
-    {68, event_id(469, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_ARPT"), &StockState::STOCK_EFIS_ARPT},
+    {kCstrButton, event_id(467, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_CSTR"), &StockState::STOCK_EFIS_CSTR},
+    {kVordButton, event_id(470, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_VORD"), &StockState::STOCK_EFIS_VORD},
+    {kWptButton, event_id(468, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_WPT"), &StockState::STOCK_EFIS_WPT},
+    {kNdbButton, event_id(471, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NDB"), &StockState::STOCK_EFIS_NDB},
+    {kArptButton, event_id(469, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_ARPT"), &StockState::STOCK_EFIS_ARPT},
 };
 
 // The module's baro values are floats; the panel shows them truncated.
@@ -59,10 +61,11 @@ std::int32_t baro_data(float baro_value)
 
 void stock_exped_button(ProfileContext& context, int code)
 {
-    const int function = context.options.EXPEDSTATUS.load();
-    if (function >= 0 && function < static_cast<int>(std::size(kExpedFunctions))) {
-        const Event& exped = kExpedFunctions[function];
-        context.sim.transmit(exped.event, exped.data);
+    const ExpedFunction function = exped_function(context.options);
+    for (const ExpedEvent& exped : kExpedEvents) {
+        if (exped.function == function) {
+            context.sim.transmit(exped.event, exped.data);
+        }
     }
 }
 
@@ -95,22 +98,21 @@ void stock_baro_knob(ProfileContext& context, int code)
     context.sim.transmit(kBaroSet, baro_data(context.feedback.baro_value));
 }
 
-// 94 inHg, 95 hPa.
+// The report of inHg is unit 0, of hPa 1.
 void stock_baro_unit_report(ProfileContext& context, int code)
 {
-    const int unit = code - 94;
+    const int unit = code - kBaroUnitAtInhg;
     if (truncate_to_int(context.states.stock.STOCK_EFIS_BARO_HGHPA) != unit) {
         context.sim.transmit(kBaroSelector, unit);
     }
 }
 
-// 98: the switch stands at 100 ft, 99: at 1000 ft.
 void stock_alt_increment_report(ProfileContext& context, int code)
 {
     const int increment = context.states.stock.ALTINC_STOCK;
-    if (code == 98 && increment == 1000) {
+    if (code == kAltIncrementAt100 && increment == 1000) {
         context.sim.transmit(event_id(253, "Halcyonwerk-lvar_access.apinc100"), 0);
-    } else if (code == 99 && increment == 100) {
+    } else if (code == kAltIncrementAt1000 && increment == 100) {
         context.sim.transmit(event_id(254, "Halcyonwerk-lvar_access.apinc1000"), 0);
     }
 }

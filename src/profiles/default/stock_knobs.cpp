@@ -67,7 +67,7 @@ void stock_altitude_knob(ProfileContext& context, int code)
     altitude_knob(context, code, context.states.stock.ALTINC_STOCK);
 }
 
-// Pushed (19) levels off, pulled (20) holds the vertical speed; either way
+// Pushed levels off, pulled holds the vertical speed; either way
 // the encoder sends the vertical window again at once.
 void stock_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 {

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
@@ -20,19 +21,18 @@ constexpr int kFifthMode = 4;
 // One NAVAID selector, on the first officer's side (ECAM) and the captain's
 // (EFIS).
 struct Navaid {
-    int first_position;  // selector code of position 1
-    int first_report;    // report code of position 1
+    SelectorSpan codes;
     SideEvents events;
     int StockState::*first_officer;
     int StockState::*captain;
 };
 
 constexpr Navaid kNavaids[] = {
-    {77, 970,
+    {kNavaid1Selector,
      {event_id(525, "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1"),
       event_id(474, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1")},
      &StockState::STOCK_ECAM_NAVAID_1, &StockState::STOCK_EFIS_NAVAID_1},
-    {86, 980,
+    {kNavaid2Selector,
      {event_id(526, "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_2"),
       event_id(475, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_2")},
      &StockState::STOCK_ECAM_NAVAID_2, &StockState::STOCK_EFIS_NAVAID_2},
@@ -48,9 +48,9 @@ int range_for(const ProfileContext& context, int position)
     return on_a330(context) ? position + kA330RangeOffset : position;
 }
 
-const Navaid& navaid_of(int code, int Navaid::*first)
+const Navaid& navaid_of(int code, int SelectorSpan::*first)
 {
-    return code >= kNavaids[1].*first ? kNavaids[1] : kNavaids[0];
+    return code >= kNavaids[1].codes.*first ? kNavaids[1] : kNavaids[0];
 }
 
 }  // namespace
@@ -71,19 +71,19 @@ void stock_nd_range(ProfileContext& context, int code)
 {
     StockState& stock = context.states.stock;
     stock.A330_range_save = 0;
-    stock.A330_range = range_for(context, code - 80);
+    stock.A330_range = range_for(context, code - kNdRangeSelector.first_input);
     context.sim.transmit(kNdRange, stock.A330_range);
 }
 
 void stock_navaid(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &Navaid::first_position);
-    send_to_sides(context.options, navaid.events, code - navaid.first_position, context.sim);
+    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_input);
+    send_to_sides(context.options, navaid.events, code - navaid.codes.first_input, context.sim);
 }
 
 void stock_nd_mode_report(ProfileContext& context, int code)
 {
-    const int mode = code - 950;
+    const int mode = code - kNdModeSelector.first_report;
     if (context.states.stock.STOCK_EFIS_NDMODE != mode) {
         context.sim.transmit(kNdMode, mode);
     }
@@ -92,7 +92,7 @@ void stock_nd_mode_report(ProfileContext& context, int code)
 void stock_nd_range_report(ProfileContext& context, int code)
 {
     StockState& stock = context.states.stock;
-    stock.A330_range = range_for(context, code - 960);
+    stock.A330_range = range_for(context, code - kNdRangeSelector.first_report);
     if (stock.STOCK_EFIS_NDRANGE != stock.A330_range && stock.A330_range_save == 0) {
         context.sim.transmit(kNdRange, stock.A330_range);
     }
@@ -100,10 +100,10 @@ void stock_nd_range_report(ProfileContext& context, int code)
 
 void stock_navaid_report(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &Navaid::first_report);
+    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
     const StockState& stock = context.states.stock;
     report_to_sides(context.options, navaid.events, {stock.*navaid.first_officer, stock.*navaid.captain},
-                    code - navaid.first_report, context.sim);
+                    code - navaid.codes.first_report, context.sim);
 }
 
 }  // namespace skarveld

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "hardware/display_model.h"
+#include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
 #include "profiles/common/efis_side.h"
 #include "profiles/fenix/fenix_profile.h"
@@ -125,24 +126,24 @@ constexpr LampRow kLamps[] = {
 // The EXPED lamp shows what the key serves: EXPED, the captain's FD or LS
 // (the first officer's then kept in step), or nothing for the take-off
 // configuration; an unknown setting leaves the lamp.
-void exped_lamp(FenixState& fenix, int EXPEDSTATUS, int& lamp, SimSink& sim)
+void exped_lamp(FenixState& fenix, ExpedFunction function, int& lamp, SimSink& sim)
 {
-    switch (EXPEDSTATUS) {
-    case 0:
+    switch (function) {
+    case ExpedFunction::exped:
         lamp = fenix.FENIX_EXPED;
         break;
-    case 1:
+    case ExpedFunction::fd:
         lamp = fenix.FENIX_FD1;
         align_fenix_fd(fenix, sim);
         break;
-    case 2:
+    case ExpedFunction::ls:
         lamp = fenix.FENIX_LS1;
         align_fenix_ls(fenix, sim);
         break;
-    case 3:
+    case ExpedFunction::takeoff_config:
         lamp = 0;
         break;
-    default:
+    case ExpedFunction::unknown:
         break;
     }
 }
@@ -158,7 +159,7 @@ void process_fenix(FenixState& fenix, float FENIX_ALT, int EXPEDSTATUS, BlankSlo
     for (const LampRow& row : kLamps) {
         slots[row.slot] = fenix.*row.source;
     }
-    exped_lamp(fenix, EXPEDSTATUS, slots[blank_slot::exped], sim);
+    exped_lamp(fenix, exped_function(EXPEDSTATUS), slots[blank_slot::exped], sim);
     slots[blank_slot::all_on] = fenix.FENIX_ALLON == kAllLampsOn ? 1 : 0;
 }
 

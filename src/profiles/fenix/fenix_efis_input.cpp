@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "profiles/common/efis_controls.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/fenix/fenix_input.h"
 #include "profiles/profile_states.h"
 
@@ -18,93 +19,90 @@ constexpr std::uint32_t kSyncBaro = event_id(566, "Brindlecove-lvar_access.EVENT
 constexpr std::uint32_t kNdFunction = event_id(500, "Brindlecove-lvar_access.FENIX_ND");
 
 // The module brings the two barometers together after a change to both.
-constexpr int kBaroSyncCodes[] = {69, 70, 103, 104};
+constexpr int kBaroSyncCodes[] = {kBaroKnobPulled, kBaroKnobPushed, kBaroUnitToInhg, kBaroUnitToHpa};
 
 bool syncs_baro(int code)
 {
     return std::ranges::find(kBaroSyncCodes, code) != std::ranges::end(kBaroSyncCodes);
 }
 
-constexpr int kFifthModePosition = 75;
-constexpr int kFifthModeReport = 954;
+constexpr int kFifthModePosition = kNdModeSelector.input(5);
+constexpr int kFifthModeReport = kNdModeSelector.report(5);
 
 constexpr EfisControl kControls[] = {
-    {61, 61,
+    {kChronoButton, kChronoButton,
      {event_id(555, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_CHRONO"),
       event_id(490, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_CHRONO")},
      0},
-    {62, 62, kFenixFd, 0, SideOrder::CaptainFirst},
-    {63, 63, kFenixLs, 0, SideOrder::CaptainFirst},
-    {64, 64,
+    {kFdButton, kFdButton, kFenixFd, 0, SideOrder::CaptainFirst},
+    {kLsButton, kLsButton, kFenixLs, 0, SideOrder::CaptainFirst},
+    {kCstrButton, kCstrButton,
      {event_id(546, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_CSTR"),
       event_id(481, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_CSTR")},
      0},
-    {65, 65,
+    {kWptButton, kWptButton,
      {event_id(547, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_WPT"),
       event_id(482, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_WPT")},
      0},
-    {66, 66,
+    {kVordButton, kVordButton,
      {event_id(549, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_VORD"),
       event_id(484, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_VORD")},
      0},
-    {67, 67,
+    {kNdbButton, kNdbButton,
      {event_id(550, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_NDB"),
       event_id(485, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_NDB")},
      0},
-    {68, 68,
+    {kArptButton, kArptButton,
      {event_id(548, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_ARPT"),
       event_id(483, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_ARPT")},
      0},
-    {69, 69,
+    {kBaroKnobPulled, kBaroKnobPulled,
      {event_id(544, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_PULL"),
       event_id(479, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_PULL")},
      0},
-    {70, 70,
+    {kBaroKnobPushed, kBaroKnobPushed,
      {event_id(543, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_PUSH"),
       event_id(478, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_PUSH")},
      0},
-    {71, 75, kNdMode, 0},
+    {kNdModeSelector.input(1), kNdModeSelector.input(5), kNdMode, 0},
     // The NAVAID selectors send 1 for their first position, 0 for the second.
-    {77, 77, kNavaid1, 1},
-    {78, 78, kNavaid1, 0},
-    {79, 79, kNavaid1, 2},
-    {80, 85,
+    {kNavaid1Selector.input(1), kNavaid1Selector.input(1), kNavaid1, 1},
+    {kNavaid1Selector.input(2), kNavaid1Selector.input(2), kNavaid1, 0},
+    {kNavaid1Selector.input(3), kNavaid1Selector.input(3), kNavaid1, 2},
+    {kNdRangeSelector.first_input, kNdRangeSelector.last_input(),
      {event_id(552, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_NDRANGE"),
       event_id(487, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_NDRANGE")},
      0},
-    {86, 86, kNavaid2, 1},
-    {87, 87, kNavaid2, 0},
-    {88, 88, kNavaid2, 2},
-    {101, 101,
+    {kNavaid2Selector.input(1), kNavaid2Selector.input(1), kNavaid2, 1},
+    {kNavaid2Selector.input(2), kNavaid2Selector.input(2), kNavaid2, 0},
+    {kNavaid2Selector.input(3), kNavaid2Selector.input(3), kNavaid2, 2},
+    {kBaroKnobUp, kBaroKnobUp,
      {event_id(541, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_INC"),
       event_id(476, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_INC")},
      0},
-    {102, 102,
+    {kBaroKnobDown, kBaroKnobDown,
      {event_id(542, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_DEC"),
       event_id(477, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_DEC")},
      0},
-    {103, 104,
+    {kBaroUnitSelector.first_input, kBaroUnitSelector.last_input(),
      {event_id(545, "Brindlecove-lvar_access.EVENT_FENIX_ECAM_BARO_HGHPA"),
       event_id(480, "Brindlecove-lvar_access.EVENT_FENIX_EFIS_BARO_HGHPA")},
      0},
 };
 
-// A selector's report code range, the position code of its first report,
-// and where each side's value is published.
+// A selector's codes and where each side's value is published.
 struct SelectorReport {
-    int first;
-    int last;
-    int first_position;
+    SelectorSpan codes;
     int FenixState::*first_officer;
     int FenixState::*captain;
 };
 
 constexpr SelectorReport kReports[] = {
-    {94, 95, 103, &FenixState::FENIX_ECAM_BARO_MODE, &FenixState::FENIX_EFIS_BARO_MODE},
-    {950, 954, 71, &FenixState::FENIX_ECAM_NDMODE, &FenixState::FENIX_EFIS_NDMODE},
-    {960, 965, 80, &FenixState::FENIX_ECAM_NDRANGE, &FenixState::FENIX_EFIS_NDRANGE},
-    {970, 972, 77, &FenixState::FENIX_ECAM_NAVAID_1, &FenixState::FENIX_EFIS_NAVAID_1},
-    {980, 982, 86, &FenixState::FENIX_ECAM_NAVAID_2, &FenixState::FENIX_EFIS_NAVAID_2},
+    {kBaroUnitSelector, &FenixState::FENIX_ECAM_BARO_MODE, &FenixState::FENIX_EFIS_BARO_MODE},
+    {kNdModeSelector.first(5), &FenixState::FENIX_ECAM_NDMODE, &FenixState::FENIX_EFIS_NDMODE},
+    {kNdRangeSelector, &FenixState::FENIX_ECAM_NDRANGE, &FenixState::FENIX_EFIS_NDRANGE},
+    {kNavaid1Selector, &FenixState::FENIX_ECAM_NAVAID_1, &FenixState::FENIX_EFIS_NAVAID_1},
+    {kNavaid2Selector, &FenixState::FENIX_ECAM_NAVAID_2, &FenixState::FENIX_EFIS_NAVAID_2},
 };
 
 }  // namespace
@@ -140,8 +138,8 @@ void fenix_nd_mode_sixth(ProfileContext& context, int code)
 
 void fenix_selector_report(ProfileContext& context, int code)
 {
-    const SelectorReport& report = row_for(kReports, code);
-    const int position = report.first_position + (code - report.first);
+    const SelectorReport& report = row_reporting(kReports, code);
+    const int position = report.codes.input_reported(code);
     const EfisControl& control = row_for(kControls, position);
     const FenixState& fenix = context.states.fenix;
     report_to_sides(context.options, control.events, {fenix.*report.first_officer, fenix.*report.captain},

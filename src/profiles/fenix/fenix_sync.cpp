@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "profiles/common/panel_codes.h"
 #include "sim/checked_ids.h"
 
 namespace skarveld {
@@ -51,11 +52,13 @@ bool settle(const Knob& knob, int status, SimSink& sim)
     return status == kGiveUpStatus && (knob.delta > knob.upper || knob.delta < knob.lower);
 }
 
-// Only a panel with value reports, after a knob or button input, is reconciled.
+// Only a panel with value reports, after a knob or button input, is
+// reconciled: from the heading knob's turns to 89, or from 100 to 200, which
+// leaves out the last input's start value.
 bool reconcilable(const ValueFeedback& feedback)
 {
     const int code = feedback.LLH;
-    const bool input_code = (code >= 3 && code <= 89) || (code >= 100 && code <= 200);
+    const bool input_code = (code >= kHeadingKnobUp && code <= 89) || (code >= 100 && code <= 200);
     return input_code && feedback.NEW_FIRMWARE == 1;
 }
 
@@ -97,19 +100,21 @@ struct BaroSide {
     std::span<const std::uint32_t> events;
 };
 
-BaroSide baro_side(const FenixState& fenix, int efis_c_status)
+// An unknown side setting drives both, as both sides do.
+BaroSide baro_side(const FenixState& fenix, EfisSides sides)
 {
-    switch (efis_c_status) {
-    case 2:
+    switch (sides) {
+    case EfisSides::first_officer:
         return {fenix.FENIX_ECAM_BARO_HG, fenix.FENIX_ECAM_BARO_HPA, fenix.FENIX_ECAM_BARO_MODE,
                 kBaroFirstOfficer};
-    case 1:
+    case EfisSides::captain:
         return {fenix.FENIX_EFIS_BARO_HG, fenix.FENIX_EFIS_BARO_HPA, fenix.FENIX_EFIS_BARO_MODE,
                 kBaroCaptain};
-    default:
-        return {fenix.FENIX_EFIS_BARO_HG, fenix.FENIX_EFIS_BARO_HPA, fenix.FENIX_EFIS_BARO_MODE,
-                kBaroBothSides};
+    case EfisSides::both:
+    case EfisSides::unknown:
+        break;
     }
+    return {fenix.FENIX_EFIS_BARO_HG, fenix.FENIX_EFIS_BARO_HPA, fenix.FENIX_EFIS_BARO_MODE, kBaroBothSides};
 }
 
 }  // namespace
@@ -127,8 +132,8 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
     sync.delta_ALT = difference(p.ALT_value, view.FENIX_ALT, 100.0);
     sync.delta_VS = difference(p.VS_value, fenix.FENIX_VS, 100.0);
     switch (p.LLH) {
-    case 13:
-    case 14: {
+    case kSpeedKnobUp:
+    case kSpeedKnobDown: {
         const bool may = p.spd_initial_brute == 1 && p.SPD_value_dash == 1 &&
                          same_speed_scale(p.SPD_value, fenix.FENIX_SPD);
         if (settle(nudge_knob(may, sync.delta_SPD, kSpeedUpdate), status, sim)) {
@@ -137,16 +142,16 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
         }
         break;
     }
-    case 3:
-    case 4: {
+    case kHeadingKnobUp:
+    case kHeadingKnobDown: {
         const bool may = p.hdg_initial_brute == 1 && p.HDG_value_dash == 1;
         if (settle(nudge_knob(may, sync.delta_HDG, kHeadingUpdate), status, sim)) {
             permissions.HDG_send = 1;
         }
         break;
     }
-    case 17:
-    case 18: {
+    case kAltitudeKnobUp:
+    case kAltitudeKnobDown: {
         set_altitude_bounds(fenix.FENIX_ALT_INC, sync);
         const Knob knob{p.alt_initial_brute == 1 && p.ALT_value != 0.0f, sync.delta_ALT,
                         sync.alt_FENIX_scrollacceleration2, sync.alt_FENIX_scrollacceleration,
@@ -156,8 +161,8 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
         }
         break;
     }
-    case 21:
-    case 22: {
+    case kVsKnobUp:
+    case kVsKnobDown: {
         const bool may = p.vs_initial_brute == 1 && p.VS_value_dash == 1;
         if (settle(nudge_knob(may, sync.delta_VS, kVerticalUpdate), status, sim)) {
             permissions.VS_send = 1;
@@ -177,13 +182,13 @@ void FENIX_brute_force_EFIS(int status, const FenixView& view, int efis_c_status
     if (!reconcilable(p)) {
         return;
     }
-    const BaroSide side = baro_side(view.fenix, efis_c_status);
+    const BaroSide side = baro_side(view.fenix, efis_sides(efis_c_status));
     // The panel counts inHg in whole hundredths; the aircraft's float only
     // approximates them, and 29.92 times 100 would fall just short of 2992.
     const double aircraft = side.mode == 0 ? std::round(static_cast<double>(side.hg) * 100.0)
                                            : static_cast<double>(side.hpa);
     sync.delta_baro = difference(p.baro_value, aircraft, 1.0);
-    if (p.LLH != 101 && p.LLH != 102) {
+    if (p.LLH != kBaroKnobUp && p.LLH != kBaroKnobDown) {
         return;
     }
     const bool comparable = (p.baro_value / 100.0f < 100.0f && side.hg < 100.0f) ||

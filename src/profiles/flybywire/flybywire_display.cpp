@@ -202,7 +202,8 @@ void process_fbw(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTAT
         no_managed_dots(output);
     }
     trk_fpa(fbw.TRK_FBW, output);
-    fbw_exped_key(fbw, a380 ? kA380ExpedRules : kExpedRules, EXPEDSTATUS, output[out_slot::exped], sim);
+    fbw_exped_key(fbw, a380 ? kA380ExpedRules : kExpedRules, exped_function(EXPEDSTATUS), output[out_slot::exped],
+                  sim);
     output[out_slot::alt_increment] = fbw.ALTINC_FBW;
 }
 

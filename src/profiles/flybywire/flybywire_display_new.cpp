@@ -93,7 +93,7 @@ void process_fbw_new(FlybywireState& fbw, int EXPEDSTATUS, OutputSlots& output, 
     // The module's values arrive ready: the flags need not wait for the values.
     output[out_slot::is_mach] = fbw_lit(fbw.FBW_FCU_SPD_MACH != 0);
     fbw_follow_flag(fbw.FBW_FCU_HDG_TRK, output[out_slot::trk_fpa_mode]);
-    fbw_exped_key(fbw, kExpedRules, EXPEDSTATUS, output[out_slot::exped], sim);
+    fbw_exped_key(fbw, kExpedRules, exped_function(EXPEDSTATUS), output[out_slot::exped], sim);
     output[out_slot::alt_increment] = fbw.FBW_FCU_ALT_INC == 1 ? kLargeIncrement : kSmallIncrement;
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kVsShownLimit = 9900.0f;  // ft/min; beyond it the window keeps its value
 constexpr double kFpaShownLimit = 9.9;    // degrees, compared in double precision
-constexpr int kToConf = 3;                // EXPEDSTATUS: the key serves the take-off configuration
 
 // The module reports knots from 100 up and Mach as a fraction below 1.
 void speed_windows(float spd, OutputSlots& output)
@@ -94,16 +93,16 @@ void fbw_fcu_slots(const FlybywireState& fbw, const FbwFcuFields& fields, Output
     output[out_slot::all_on] = fbw_lit(fbw.ANN_FBW == 0);
 }
 
-void fbw_exped_key(FlybywireState& fbw, const FbwExpedRules& rules, int EXPEDSTATUS, int& lamp, SimSink& sim)
+void fbw_exped_key(FlybywireState& fbw, const FbwExpedRules& rules, ExpedFunction function, int& lamp, SimSink& sim)
 {
-    if (EXPEDSTATUS == kToConf) {
+    if (function == ExpedFunction::takeoff_config) {
         lamp = 0;
         return;
     }
-    if (EXPEDSTATUS < 0 || EXPEDSTATUS >= static_cast<int>(rules.size())) {
+    if (function == ExpedFunction::unknown) {
         return;
     }
-    const FbwExpedRule& rule = rules[static_cast<std::size_t>(EXPEDSTATUS)];
+    const FbwExpedRule& rule = rules[static_cast<std::size_t>(stored_value(function))];
     lamp = rule.lamp == nullptr ? 0 : fbw_lit(fbw.*rule.lamp == 1);
     keep_in_step(fbw, rule.sync, sim);
 }

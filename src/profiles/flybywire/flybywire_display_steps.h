@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "hardware/display_model.h"
+#include "hardware/panel_options.h"
 #include "profiles/flybywire/flybywire_state.h"
 #include "sim/sim_sink.h"
 
@@ -77,11 +78,12 @@ struct FbwExpedRule {
     FbwSideSync sync;
 };
 
-// The rules for EXPEDSTATUS 0 (EXPED), 1 (FD) and 2 (LS).
+// The rules for ExpedFunction::exped, fd and ls, in the order of their
+// stored values.
 using FbwExpedRules = std::array<FbwExpedRule, 3>;
 
-// EXPEDSTATUS 3 (the take-off configuration) darkens the lamp; any other
-// value without a rule leaves it as it is.
-void fbw_exped_key(FlybywireState& fbw, const FbwExpedRules& rules, int EXPEDSTATUS, int& lamp, SimSink& sim);
+// The take-off configuration darkens the lamp; an unknown function leaves
+// it as it is.
+void fbw_exped_key(FlybywireState& fbw, const FbwExpedRules& rules, ExpedFunction function, int& lamp, SimSink& sim);
 
 }  // namespace skarveld

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/profile_states.h"
@@ -29,7 +30,7 @@ constexpr SideEvents kA380NdFilter = {event_id(643, "Brindlecove-lvar_access.EVE
 
 constexpr int kStandardPressure = 2;  // baro mode
 
-// One EFIS button, 63 LS to 68 ARPT. Other aircraft take the filter code
+// One EFIS button, LS to ARPT. Other aircraft take the filter code
 // of the A320 family or of the rest of the profile; the A380 toggles its
 // own state on each side.
 struct EfisButton {
@@ -42,7 +43,7 @@ struct EfisButton {
     int a380_on;  // the state the button turns on
 };
 
-constexpr int kFirstEfisButton = 63;
+constexpr int kFirstEfisButton = kLsButton;
 constexpr EfisButton kEfisButtons[] = {
     {kLs, 0, 0, kA380Ls, &FlybywireState::FBW_A380_LS_FO, &FlybywireState::FBW_A380_LS_CAPT, 1},
     {kNdFilter, 1, 1, kA380Cstr, &FlybywireState::FBW_A380_CSTR_FO, &FlybywireState::FBW_A380_CSTR_CAPT, 1},
@@ -101,10 +102,10 @@ void fbw_baro_knob(ProfileContext& context, int code)
     context.sim.transmit(kBaroSet, truncate_to_int(baro_hpa16(context.feedback.baro_value, kPanelBaroReport)));
 }
 
-// 94 inHg, 95 hPa.
+// The report of inHg is unit 0, of hPa 1.
 void fbw_baro_unit_report(ProfileContext& context, int code)
 {
-    const int unit = code - 94;
+    const int unit = code - kBaroUnitAtInhg;
     if (context.states.flybywire.EFIS_BAROSELECTOR_FBW != unit) {
         context.sim.transmit(kBaroSelector, unit);
     }

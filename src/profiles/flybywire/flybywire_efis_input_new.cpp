@@ -1,7 +1,9 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/flybywire/flybywire_input_new.h"
 #include "profiles/profile_states.h"
@@ -9,11 +11,6 @@
 
 namespace skarveld {
 namespace {
-
-// Side settings.
-constexpr int kBothSides = 0;
-constexpr int kCaptainSide = 1;
-constexpr int kFirstOfficerSide = 2;
 
 constexpr SideEvents kFd = {event_id(706, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_FD_SET"),
                             event_id(705, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_FD_SET")};
@@ -24,8 +21,8 @@ constexpr SideEvents kBaroSet = {event_id(702, "Brindlecove-lvar_access.EVENT_FB
 constexpr SideEvents kBaroUnit = {event_id(704, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_HGHPA_SET"),
                                   event_id(703, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_HGHPA_SET")};
 
-// FD 62, LS 63, CSTR 64, WPT 65, VOR.D 66, NDB 67, ARPT 68.
-constexpr int kFirstEfisButton = 62;
+// FD, LS, CSTR, WPT, VOR.D, NDB, ARPT.
+constexpr int kFirstEfisButton = kFdButton;
 constexpr SideEvents kEfisButtons[] = {
     kFd,
     kLs,
@@ -57,16 +54,16 @@ struct EachSideControl {
 };
 
 constexpr EachSideControl kEachSideControls[] = {
-    {69,
+    {kBaroKnobPulled,
      {event_id(738, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_PULL"),
       event_id(736, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_PULL")},
      0},
-    {70,
+    {kBaroKnobPushed,
      {event_id(739, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_BARO_PUSH"),
       event_id(737, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_BARO_PUSH")},
      0},
-    {103, kBaroUnit, kInhg},
-    {104, kBaroUnit, kHpa},
+    {kBaroUnitToInhg, kBaroUnit, kInhg},
+    {kBaroUnitToHpa, kBaroUnit, kHpa},
 };
 
 // The panel's baro knob settings: above 2000 inHg times 100, taken per
@@ -89,8 +86,9 @@ void ls_both(ProfileContext& context)
 
 SideSend fbw_each_side(const PanelOptions& options)
 {
-    const int setting = options.efis_c_status.load();
-    return {setting == kFirstOfficerSide || setting == kBothSides, setting == kCaptainSide || setting == kBothSides};
+    const EfisSides sides = efis_sides(options);
+    return {sides == EfisSides::first_officer || sides == EfisSides::both,
+            sides == EfisSides::captain || sides == EfisSides::both};
 }
 
 SideSend fbw_each_side_differing(const PanelOptions& options, const SideValues& now, int value)
@@ -130,10 +128,9 @@ void fbw_new_baro_knob(ProfileContext& context, int code)
             context.sim);
 }
 
-// 94 inHg, 95 hPa.
 void fbw_new_baro_unit_report(ProfileContext& context, int code)
 {
-    const bool inhg = code == 94;
+    const bool inhg = code == kBaroUnitAtInhg;
     const FlybywireState& fbw = context.states.flybywire;
     const SideSend to = fbw_each_side_differing(context.options, {fbw.FBW_EFIS_R_HGHPA, fbw.FBW_EFIS_L_HGHPA},
                                                 inhg ? kReportedInhg : kReportedHpa);

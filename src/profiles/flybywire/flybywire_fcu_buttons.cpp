@@ -1,5 +1,7 @@
 #include <cstdint>
 
+#include "hardware/panel_options.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
@@ -7,21 +9,17 @@
 namespace skarveld {
 namespace {
 
-// EXPED key settings.
-constexpr int kExpedAsFd = 1;
-constexpr int kExpedAsLs = 2;
-
-struct ExpedFunction {
-    int setting;
+struct ExpedEvent {
+    ExpedFunction function;
     std::uint32_t event;
     std::int32_t data;
 };
 
 // What the EXPED key works as, by its setting, but FD and LS: EXPED, the
 // take-off configuration.
-constexpr ExpedFunction kExpedFunctions[] = {
-    {0, event_id(224, "Halcyonwerk-lvar_access_fbw.EXPED"), 0},
-    {3, event_id(620, "Brindlecove-lvar_access.EVENT_FBW_toconf"), 1},
+constexpr ExpedEvent kExpedEvents[] = {
+    {ExpedFunction::exped, event_id(224, "Halcyonwerk-lvar_access_fbw.EXPED"), 0},
+    {ExpedFunction::takeoff_config, event_id(620, "Brindlecove-lvar_access.EVENT_FBW_toconf"), 1},
 };
 
 constexpr std::uint32_t kFlightDirector = event_id(322, "TOGGLE_FLIGHT_DIRECTOR");
@@ -32,8 +30,8 @@ constexpr std::uint32_t kVv2 = event_id(627, "Brindlecove-lvar_access.EVENT_FBW_
 
 // The aircraft's increment in feet.
 constexpr IncrementReport kIncrementReports[] = {
-    {98, 1000, event_id(222, "Halcyonwerk-lvar_access.apinc100"), 0},
-    {99, 100, event_id(276, "Halcyonwerk-lvar_access.apinc1000"), 0},
+    {kAltIncrementAt100, 1000, event_id(222, "Halcyonwerk-lvar_access.apinc100"), 0},
+    {kAltIncrementAt1000, 100, event_id(276, "Halcyonwerk-lvar_access.apinc1000"), 0},
 };
 
 // One flight director switch serves both sides.
@@ -51,18 +49,18 @@ void fbw_exped_button(ProfileContext& context, int code)
 
 void fbw_exped_key(ProfileContext& context, const ExpedKey& key)
 {
-    const int setting = context.options.EXPEDSTATUS.load();
-    if (setting == kExpedAsFd) {
+    const ExpedFunction function = exped_function(context.options);
+    if (function == ExpedFunction::fd) {
         key.as_fd(context);
         return;
     }
-    if (setting == kExpedAsLs) {
+    if (function == ExpedFunction::ls) {
         key.as_ls(context);
         return;
     }
-    for (const ExpedFunction& function : kExpedFunctions) {
-        if (function.setting == setting) {
-            context.sim.transmit(function.event, function.data);
+    for (const ExpedEvent& exped : kExpedEvents) {
+        if (exped.function == function) {
+            context.sim.transmit(exped.event, exped.data);
         }
     }
 }

@@ -62,8 +62,8 @@ void fbw_baro_unit_report(ProfileContext& context, int code);
 
 // ND mode, ND range and NAVAID selectors, and their reports.
 void fbw_nd_mode(ProfileContext& context, int code);
-// Mode positions 1 to 5 (71 to 75) with the variant's way of sending the
-// mode (0 to 4) to the sides.
+// Mode positions 1 to 5 with the variant's way of sending the mode (0 to 4)
+// to the sides.
 void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(ProfileContext& context, int mode));
 void fbw_nd_mode_sixth(ProfileContext& context, int code);
 void fbw_nd_range(ProfileContext& context, int code);

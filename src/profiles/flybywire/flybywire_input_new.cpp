@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "profiles/common/fcu_knobs.h"
 #include "profiles/common/input_step.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/reactions.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/flybywire/flybywire_profile.h"
@@ -22,39 +23,41 @@ constexpr int kHundreds = 0;
 constexpr int kThousands = 1;
 
 constexpr PlainEvent kPlainEvents[] = {
-    {59, kIncrementSet, kHundreds},
-    {60, kIncrementSet, kThousands},
+    {kAltIncrementTo100, kIncrementSet, kHundreds},
+    {kAltIncrementTo1000, kIncrementSet, kThousands},
 };
 
 // The rows of fbw_reaction react exactly as in the older variant.
 constexpr CodeRange kReactions[] = {
-    {1, 4, fbw_reaction},
-    {11, 16, fbw_reaction},
-    {17, 18, fbw_new_altitude_knob},
-    {19, 22, fbw_reaction},
-    {50, 53, fbw_reaction},
-    {54, 54, fbw_new_exped_button},
-    {55, 58, fbw_reaction},
-    {61, 61, fbw_reaction},
-    {62, 68, fbw_new_efis_button},
-    {69, 70, fbw_new_efis_each_side},
-    {71, 75, fbw_new_nd_mode},
-    {76, 76, fbw_new_nd_mode_sixth},
-    {77, 88, fbw_new_selector},
-    {94, 95, fbw_new_baro_unit_report},
-    {98, 99, fbw_new_alt_increment_report},
-    {101, 102, fbw_new_baro_knob},
-    {103, 104, fbw_new_efis_each_side},
-    {950, 954, fbw_new_selector_report},
-    {955, 955, fbw_new_nd_mode_sixth_report},
-    {960, 965, fbw_new_selector_report},
-    {970, 972, fbw_new_selector_report},
-    {980, 982, fbw_new_selector_report},
+    {kHeadingKnobPushed, kHeadingKnobDown, fbw_reaction},
+    {kSpeedKnobPushed, kAltitudeKnobPulled, fbw_reaction},
+    {kAltitudeKnobUp, kAltitudeKnobDown, fbw_new_altitude_knob},
+    {kVsKnobPushed, kVsKnobDown, fbw_reaction},
+    {kAp1Button, kLocButton, fbw_reaction},
+    {kExpedButton, kExpedButton, fbw_new_exped_button},
+    {kApprButton, kMetricAltButton, fbw_reaction},
+    {kChronoButton, kChronoButton, fbw_reaction},
+    {kFdButton, kArptButton, fbw_new_efis_button},
+    {kBaroKnobPulled, kBaroKnobPushed, fbw_new_efis_each_side},
+    inputs_of(kNdModeSelector.first(5), fbw_new_nd_mode),
+    {kNdModeSelector.input(6), kNdModeSelector.input(6), fbw_new_nd_mode_sixth},
+    inputs_of(kNavaid1Selector, fbw_new_selector),
+    inputs_of(kNdRangeSelector, fbw_new_selector),
+    inputs_of(kNavaid2Selector, fbw_new_selector),
+    reports_of(kBaroUnitSelector, fbw_new_baro_unit_report),
+    reports_of(kAltIncrementSwitch, fbw_new_alt_increment_report),
+    {kBaroKnobUp, kBaroKnobDown, fbw_new_baro_knob},
+    inputs_of(kBaroUnitSelector, fbw_new_efis_each_side),
+    reports_of(kNdModeSelector.first(5), fbw_new_selector_report),
+    {kNdModeSelector.report(6), kNdModeSelector.report(6), fbw_new_nd_mode_sixth_report},
+    reports_of(kNdRangeSelector, fbw_new_selector_report),
+    reports_of(kNavaid1Selector, fbw_new_selector_report),
+    reports_of(kNavaid2Selector, fbw_new_selector_report),
 };
 
 constexpr IncrementReport kIncrementReports[] = {
-    {98, kThousands, kIncrementSet, kHundreds},
-    {99, kHundreds, kIncrementSet, kThousands},
+    {kAltIncrementAt100, kThousands, kIncrementSet, kHundreds},
+    {kAltIncrementAt1000, kHundreds, kIncrementSet, kThousands},
 };
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace skarveld {
 
-// The each-side rule: the first officer's side when the side setting is 2
-// or 0, the captain's when it is 1 or 0; a setting outside 0 to 2
-// addresses neither.
+// The each-side rule: the first officer's side when the side setting is
+// EfisSides::first_officer or both, the captain's when it is captain or
+// both; an unknown setting addresses neither.
 SideSend fbw_each_side(const PanelOptions& options);
 // Of those, the sides whose current value differs from `value`.
 SideSend fbw_each_side_differing(const PanelOptions& options, const SideValues& now, int value);

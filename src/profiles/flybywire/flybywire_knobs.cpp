@@ -125,7 +125,7 @@ void fbw_altitude_knob(ProfileContext& context, int code)
     altitude_knob(context, code, context.states.flybywire.ALTINC_FBW);
 }
 
-// Pushed (19) levels off, pulled (20) holds the vertical speed.
+// Pushed levels off, pulled holds the vertical speed.
 void fbw_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 {
     vs_knob_pushed_or_pulled(context, code, kVsZero, kVsHold);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "profiles/common/efis_controls.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/profile_states.h"
@@ -19,7 +20,7 @@ constexpr SideEvents kZoom = {event_id(651, "Brindlecove-lvar_access.EVENT_FBW_3
                               event_id(650, "Brindlecove-lvar_access.EVENT_FBW_380_ZOOM_OANS_L")};
 constexpr std::uint32_t kNdFunction = event_id(501, "Brindlecove-lvar_access.FBW_ND");
 
-constexpr int kSecondModePosition = 72;
+constexpr int kSecondModePosition = kNdModeSelector.input(2);
 constexpr int kFifthMode = 4;
 // The A380's range 0 belongs to ZOOM: its selector positions are ranges 1 to
 // 6, and under ZOOM they choose the zoom level instead, the widest two alike.
@@ -28,31 +29,31 @@ constexpr int kZoomLevels[] = {0, 1, 2, 3, 4, 4};
 constexpr int kWidestZoom = 4;
 
 // Reports whose captain's event goes first when both sides differ.
-constexpr int kCaptainFirstReports[] = {950, 954, 955, 981};
+constexpr int kCaptainFirstReports[] = {kNdModeSelector.report(1), kNdModeSelector.report(5), kNdModeSelector.report(6),
+                                        kNavaid2Selector.report(2)};
 
 // One NAVAID selector.
 struct Navaid {
-    int first_position;  // selector code of position 1
-    int first_report;    // report code of position 1
+    SelectorSpan codes;
     SideEvents events;
     int FlybywireState::*first_officer;
     int FlybywireState::*captain;
 };
 
 constexpr Navaid kNavaids[] = {
-    {77, 970,
+    {kNavaid1Selector,
      {event_id(533, "Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_1"),
       event_id(438, "Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_1")},
      &FlybywireState::FBW_ECAM_NAVAID_1, &FlybywireState::EFIS_NAVAID_1_FBW},
-    {86, 980,
+    {kNavaid2Selector,
      {event_id(534, "Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_2"),
       event_id(439, "Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_2")},
      &FlybywireState::FBW_ECAM_NAVAID_2, &FlybywireState::EFIS_NAVAID_2_FBW},
 };
 
-const Navaid& navaid_of(int code, int Navaid::*first)
+const Navaid& navaid_of(int code, int SelectorSpan::*first)
 {
-    return code >= kNavaids[1].*first ? kNavaids[1] : kNavaids[0];
+    return code >= kNavaids[1].codes.*first ? kNavaids[1] : kNavaids[0];
 }
 
 void report(ProfileContext& context, int code, const SideEvents& events, const SideValues& now, int position)
@@ -123,7 +124,7 @@ void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(Profile
         fbw_leave_zoom(context);
     }
     context.states.flybywire.temp_FBW_380_1 = 0;
-    send_mode(context, code - 71);
+    send_mode(context, code - kNdModeSelector.first_input);
     if (alternate_nd(context.options)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
     }
@@ -148,7 +149,7 @@ void fbw_nd_mode_sixth(ProfileContext& context, int code)
 
 void fbw_nd_range(ProfileContext& context, int code)
 {
-    const int position = code - 80;
+    const int position = code - kNdRangeSelector.first_input;
     if (!on_a380(context)) {
         send_to_sides(context.options, kNdRange, position, context.sim);
         return;
@@ -165,14 +166,14 @@ void fbw_nd_range(ProfileContext& context, int code)
 
 void fbw_navaid(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &Navaid::first_position);
-    send_to_sides(context.options, navaid.events, code - navaid.first_position, context.sim);
+    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_input);
+    send_to_sides(context.options, navaid.events, code - navaid.codes.first_input, context.sim);
 }
 
 void fbw_nd_mode_report(ProfileContext& context, int code)
 {
     const FlybywireState& fbw = context.states.flybywire;
-    report(context, code, kNdMode, {fbw.FBW_ECAM_NDMODE, fbw.EFIS_NDMODE_FBW}, code - 950);
+    report(context, code, kNdMode, {fbw.FBW_ECAM_NDMODE, fbw.EFIS_NDMODE_FBW}, code - kNdModeSelector.first_report);
 }
 
 // Only with the alternate ND setting: the module's function, then mode 4.
@@ -188,7 +189,7 @@ void fbw_nd_mode_sixth_report(ProfileContext& context, int code)
 
 void fbw_nd_range_report(ProfileContext& context, int code)
 {
-    const int position = code - 960;
+    const int position = code - kNdRangeSelector.first_report;
     FlybywireState& fbw = context.states.flybywire;
     if (!on_a380(context)) {
         report(context, code, kNdRange, {fbw.FBW_ECAM_NDRANGE, fbw.EFIS_NDRANGE_FBW}, position);
@@ -204,10 +205,10 @@ void fbw_nd_range_report(ProfileContext& context, int code)
 
 void fbw_navaid_report(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &Navaid::first_report);
+    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
     const FlybywireState& fbw = context.states.flybywire;
     report(context, code, navaid.events, {fbw.*navaid.first_officer, fbw.*navaid.captain},
-           code - navaid.first_report);
+           code - navaid.codes.first_report);
 }
 
 }  // namespace skarveld

@@ -1,4 +1,5 @@
 #include "profiles/common/efis_controls.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/flybywire/flybywire_input_new.h"
 #include "profiles/profile_states.h"
@@ -13,11 +14,9 @@ constexpr SideEvents kNdMode = {event_id(720, "Brindlecove-lvar_access.EVENT_FBW
 constexpr int kSecondMode = 1;
 constexpr int kFifthMode = 4;
 
-// One selector: its input codes, its report codes and each side's value.
+// One selector: its input and report codes and each side's value.
 struct Selector {
-    int first_position;  // input code of position 1
-    int positions;
-    int first_report;  // report code of position 1
+    SelectorSpan codes;
     SideEvents events;
     int FlybywireState::*first_officer;
     int FlybywireState::*captain;
@@ -26,16 +25,16 @@ struct Selector {
 // The mode selector's positions have reactions of their own; its sixth
 // position is not reported as a mode.
 constexpr Selector kSelectors[] = {
-    {71, 5, 950, kNdMode, &FlybywireState::FBW_EFIS_R_NDMODE, &FlybywireState::FBW_EFIS_L_NDMODE},
-    {77, 3, 970,
+    {kNdModeSelector.first(5), kNdMode, &FlybywireState::FBW_EFIS_R_NDMODE, &FlybywireState::FBW_EFIS_L_NDMODE},
+    {kNavaid1Selector,
      {event_id(724, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID1_SET"),
       event_id(723, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID1_SET")},
      &FlybywireState::FBW_EFIS_R_NAVAID1, &FlybywireState::FBW_EFIS_L_NAVAID1},
-    {80, 6, 960,
+    {kNdRangeSelector,
      {event_id(722, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_RANGE_SET"),
       event_id(721, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_RANGE_SET")},
      &FlybywireState::FBW_EFIS_R_NDRANGE, &FlybywireState::FBW_EFIS_L_NDRANGE},
-    {86, 3, 980,
+    {kNavaid2Selector,
      {event_id(726, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID2_SET"),
       event_id(725, "Brindlecove-lvar_access.EVENT_FBW_EFIS_L_NAVAID2_SET")},
      &FlybywireState::FBW_EFIS_R_NAVAID2, &FlybywireState::FBW_EFIS_L_NAVAID2},
@@ -48,11 +47,11 @@ struct Position {
     int position;  // 0 for position 1
 };
 
-Position position_of(int code, int Selector::*first)
+Position position_of(int code, int SelectorSpan::*first)
 {
     for (const Selector& selector : kSelectors) {
-        const int position = code - selector.*first;
-        if (position >= 0 && position < selector.positions) {
+        const int position = code - selector.codes.*first;
+        if (position >= 0 && position < selector.codes.positions) {
             return {&selector, position};
         }
     }
@@ -87,7 +86,7 @@ void fbw_new_nd_mode_sixth(ProfileContext& context, int code)
 
 void fbw_new_selector(ProfileContext& context, int code)
 {
-    const Position at = position_of(code, &Selector::first_position);
+    const Position at = position_of(code, &SelectorSpan::first_input);
     if (at.selector != nullptr) {
         send_to(fbw_each_side(context.options), at.selector->events, at.position, context.sim);
     }
@@ -95,7 +94,7 @@ void fbw_new_selector(ProfileContext& context, int code)
 
 void fbw_new_selector_report(ProfileContext& context, int code)
 {
-    const Position at = position_of(code, &Selector::first_report);
+    const Position at = position_of(code, &SelectorSpan::first_report);
     if (at.selector == nullptr) {
         return;
     }

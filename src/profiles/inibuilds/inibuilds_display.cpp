@@ -3,6 +3,7 @@
 
 #include "base/numbers.h"
 #include "hardware/display_model.h"
+#include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
 #include "profiles/common/efis_side.h"
 #include "profiles/inibuilds/inibuilds_profile.h"
@@ -80,25 +81,25 @@ int fpa_shown(float A320v2_FPA)
 // their own lamp), the captain's FD or LS (the first officer's then set to
 // it), or nothing for the take-off configuration; an unknown setting leaves
 // the lamp.
-void exped_lamp(const InibuildsState& ini, const AircraftIdentification& id, int EXPEDSTATUS, int& lamp,
+void exped_lamp(const InibuildsState& ini, const AircraftIdentification& id, ExpedFunction function, int& lamp,
                 SimSink& sim)
 {
-    switch (EXPEDSTATUS) {
-    case 0:
+    switch (function) {
+    case ExpedFunction::exped:
         lamp = lit(id.INI_BEL == 1 || id.INI_RR == 1 ? ini.INI_BEL_ALT == 1 : ini.A320v2_EXPED == 1);
         break;
-    case 1:
+    case ExpedFunction::fd:
         lamp = lit(ini.A320v2_FD1 == 1);
         align_ini_fd(ini, sim);
         break;
-    case 2:
+    case ExpedFunction::ls:
         lamp = lit(ini.A320v2_LS1 == 1);
         align_ini_ls(ini, sim);
         break;
-    case 3:
+    case ExpedFunction::takeoff_config:
         lamp = 0;
         break;
-    default:
+    case ExpedFunction::unknown:
         break;
     }
 }
@@ -143,7 +144,7 @@ void process_INI(const InibuildsState& ini, const AircraftIdentification& id, in
     output[out_slot::appr] = lit(ini.A320v2_APPR == 1);
     output[out_slot::loc] = lit(ini.A320v2_LOC == 1);
     output[out_slot::athr] = lit(ini.A320v2_ATHR != 0);
-    exped_lamp(ini, id, EXPEDSTATUS, output[out_slot::exped], sim);
+    exped_lamp(ini, id, exped_function(EXPEDSTATUS), output[out_slot::exped], sim);
     vertical_limits(ini, sim);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "profiles/common/efis_controls.h"
+#include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/inibuilds/inibuilds_input.h"
 #include "profiles/inibuilds/inibuilds_sides.h"
@@ -31,79 +32,76 @@ constexpr int kA320SixthMode = 4;
 constexpr int kVariantSixthMode = 5;
 
 constexpr int kStandardPressure = 3;  // INI_EFIS_BAROMODE, INI_ECAM_BAROMODE
-constexpr int kFdButton = 62;
 
 constexpr EfisControl kControls[] = {
-    {61, 61,
+    {kChronoButton, kChronoButton,
      {event_id(616, "Brindlecove-lvar_access.EVENT_INI_ECAM_CHRONO"),
       event_id(603, "Brindlecove-lvar_access.EVENT_INI_EFIS_CHRONO")},
      1},
-    {64, 64,
+    {kCstrButton, kCstrButton,
      {event_id(604, "Brindlecove-lvar_access.EVENT_INI_ECAM_CSTR"),
       event_id(591, "Brindlecove-lvar_access.EVENT_INI_EFIS_CSTR")},
      1},
-    {65, 65,
+    {kWptButton, kWptButton,
      {event_id(605, "Brindlecove-lvar_access.EVENT_INI_ECAM_WPT"),
       event_id(592, "Brindlecove-lvar_access.EVENT_INI_EFIS_WPT")},
      1},
-    {66, 66,
+    {kVordButton, kVordButton,
      {event_id(606, "Brindlecove-lvar_access.EVENT_INI_ECAM_VORD"),
       event_id(593, "Brindlecove-lvar_access.EVENT_INI_EFIS_VORD")},
      1},
-    {67, 67,
+    {kNdbButton, kNdbButton,
      {event_id(607, "Brindlecove-lvar_access.EVENT_INI_ECAM_NDB"),
       event_id(594, "Brindlecove-lvar_access.EVENT_INI_EFIS_NDB")},
      1},
-    {68, 68,
+    {kArptButton, kArptButton,
      {event_id(608, "Brindlecove-lvar_access.EVENT_INI_ECAM_ARPT"),
       event_id(595, "Brindlecove-lvar_access.EVENT_INI_EFIS_ARPT")},
      1},
-    {69, 69,
+    {kBaroKnobPulled, kBaroKnobPulled,
      {event_id(613, "Brindlecove-lvar_access.EVENT_INI_ECAM_STDPULL"),
       event_id(600, "Brindlecove-lvar_access.EVENT_INI_EFIS_STDPULL")},
      1},
-    {70, 70,
+    {kBaroKnobPushed, kBaroKnobPushed,
      {event_id(614, "Brindlecove-lvar_access.EVENT_INI_ECAM_STDPUSH"),
       event_id(601, "Brindlecove-lvar_access.EVENT_INI_EFIS_STDPUSH")},
      1},
-    {71, 75, kNdMode, 0},
+    {kNdModeSelector.input(1), kNdModeSelector.input(5), kNdMode, 0},
     // The NAVAID selectors send 1 for their first position, 0 for the second.
-    {77, 77, kNavaid1, 1},
-    {78, 78, kNavaid1, 0},
-    {79, 79, kNavaid1, 2},
-    {80, 85,
+    {kNavaid1Selector.input(1), kNavaid1Selector.input(1), kNavaid1, 1},
+    {kNavaid1Selector.input(2), kNavaid1Selector.input(2), kNavaid1, 0},
+    {kNavaid1Selector.input(3), kNavaid1Selector.input(3), kNavaid1, 2},
+    {kNdRangeSelector.first_input, kNdRangeSelector.last_input(),
      {event_id(610, "Brindlecove-lvar_access.EVENT_INI_ECAM_NDRANGE"),
       event_id(597, "Brindlecove-lvar_access.EVENT_INI_EFIS_NDRANGE")},
      0},
-    {86, 86, kNavaid2, 1},
-    {87, 87, kNavaid2, 0},
-    {88, 88, kNavaid2, 2},
-    {103, 104,
+    {kNavaid2Selector.input(1), kNavaid2Selector.input(1), kNavaid2, 1},
+    {kNavaid2Selector.input(2), kNavaid2Selector.input(2), kNavaid2, 0},
+    {kNavaid2Selector.input(3), kNavaid2Selector.input(3), kNavaid2, 2},
+    {kBaroUnitSelector.first_input, kBaroUnitSelector.last_input(),
      {event_id(615, "Brindlecove-lvar_access.EVENT_INI_ECAM_HGHPA"),
       event_id(602, "Brindlecove-lvar_access.EVENT_INI_EFIS_HGHPA")},
      0},
 };
 
-// A selector's report code range, the position code of its first report,
-// where each side's value is published, and which side is moved first.
+// A selector's codes, where each side's value is published, and which side
+// is moved first.
 struct SelectorReport {
-    int first;
-    int last;
-    int first_position;
+    SelectorSpan codes;
     int InibuildsState::*first_officer;
     int InibuildsState::*captain;
     SideOrder order = SideOrder::FirstOfficerFirst;
 };
 
-constexpr SelectorReport kNdModeReport = {950, 954, 71, &InibuildsState::INI_ECAM_NDMODE,
+constexpr SelectorReport kNdModeReport = {kNdModeSelector.first(5), &InibuildsState::INI_ECAM_NDMODE,
                                           &InibuildsState::INI_EFIS_NDMODE, SideOrder::CaptainFirst};
 
 constexpr SelectorReport kReports[] = {
-    {94, 95, 103, &InibuildsState::INI_ECAM_HGHPA, &InibuildsState::INI_EFIS_HGHPA},
+    {kBaroUnitSelector, &InibuildsState::INI_ECAM_HGHPA, &InibuildsState::INI_EFIS_HGHPA},
     kNdModeReport,
-    {960, 965, 80, &InibuildsState::INI_ECAM_NDRANGE, &InibuildsState::INI_EFIS_NDRANGE},
-    {970, 972, 77, &InibuildsState::INI_ECAM_NAVAID1, &InibuildsState::INI_EFIS_NAVAID1},
-    {980, 982, 86, &InibuildsState::INI_ECAM_NAVAID2, &InibuildsState::INI_EFIS_NAVAID2},
+    {kNdRangeSelector, &InibuildsState::INI_ECAM_NDRANGE, &InibuildsState::INI_EFIS_NDRANGE},
+    {kNavaid1Selector, &InibuildsState::INI_ECAM_NAVAID1, &InibuildsState::INI_EFIS_NAVAID1},
+    {kNavaid2Selector, &InibuildsState::INI_ECAM_NAVAID2, &InibuildsState::INI_EFIS_NAVAID2},
 };
 
 // FD or LS: each side's events and where its state is published.
@@ -185,8 +183,8 @@ void ini_baro_knob(ProfileContext& context, int)
 
 void ini_selector_report(ProfileContext& context, int code)
 {
-    const SelectorReport& report = row_for(kReports, code);
-    const int position = report.first_position + (code - report.first);
+    const SelectorReport& report = row_reporting(kReports, code);
+    const int position = report.codes.input_reported(code);
     const EfisControl& control = row_for(kControls, position);
     report_position(context, report, control.events, control_data(control, position));
 }
