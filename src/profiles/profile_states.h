@@ -1,18 +1,25 @@
 #pragma once
-// Every profile's own state, owned together by SimulatorState; a profile's
-// code includes this to reach its member and reads no other.
-#include "profiles/default/stock_state.h"
-#include "profiles/fenix/fenix_state.h"
-#include "profiles/flybywire/flybywire_state.h"
-#include "profiles/inibuilds/inibuilds_state.h"
+// Every family's own state, owned together by SimulatorState; a family's code
+// includes this to reach its own state by its type and reads no other.
+#include <tuple>
+
+#include "profiles/families.h"
 
 namespace skarveld {
 
 struct ProfileStates {
-    StockState stock;
-    FlybywireState flybywire;
-    FenixState fenix;
-    InibuildsState inibuilds;
+    template <class State>
+    State& of()
+    {
+        return std::get<State>(states);
+    }
+    template <class State>
+    const State& of() const
+    {
+        return std::get<State>(states);
+    }
+
+    Families::States states;
 };
 
 }  // namespace skarveld

@@ -1,22 +1,20 @@
 #include "profiles/profile_table.h"
 
-#include "profiles/default/stock_profile.h"
-#include "profiles/fenix/fenix_profile.h"
-#include "profiles/flybywire/flybywire_profile.h"
-#include "profiles/inibuilds/inibuilds_profile.h"
+#include <algorithm>
+
+#include "profiles/families.h"
 #include "profiles/unsupported/unsupported_profile.h"
-#include "sim/aircraft_identification.h"
 
 namespace skarveld {
 namespace {
 
-constexpr ProfileRow kProfiles[] = {
-    {kUnsupportedProfile, &unsupported_profile},
-    {kDefaultProfile, &stock_profile},
-    {kFlyByWireProfile, &flybywire_profile},
-    {kFenixProfile, &fenix_profile},
-    {kIniBuildsProfile, &inibuilds_profile},
-};
+// The unsupported profile serves the numbers no family has, and the time
+// without a simulator.
+constexpr auto kProfiles = [] {
+    std::array<ProfileRow, Families::rows.size() + 1> rows{{{kUnsupportedProfile, &unsupported_profile}}};
+    std::copy(Families::rows.begin(), Families::rows.end(), rows.begin() + 1);
+    return rows;
+}();
 
 }  // namespace
 

@@ -5,13 +5,6 @@
 
 namespace skarveld {
 
-// A profile number (`aircraft`, chosen by aircraft identification) and the
-// entry that serves it.
-struct ProfileRow {
-    int aircraft;
-    const Profile* entry;
-};
-
 // Every listed entry, the unsupported profile's first.
 std::span<const ProfileRow> profile_rows();
 

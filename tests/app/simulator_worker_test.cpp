@@ -359,14 +359,14 @@ TEST_F(SimulatorWorkerTest, BuildInformationIsReadOnEveryNewConnection)
     world.flags.hardwareconnected = 1;
 
     ASSERT_TRUE(connected_with(kDefaultProfile));
-    EXPECT_EQ(world.states.flybywire.FBW_ver_dev, 0);
+    EXPECT_EQ(world.states.of<FlybywireState>().FBW_ver_dev, 0);
     community.write(file, "{\n    \"pretty_release_name\": \"v0.14.0-dev\",\n");
     steps(5);
-    EXPECT_EQ(world.states.flybywire.FBW_ver_dev, 0) << "not read again while connected";
+    EXPECT_EQ(world.states.of<FlybywireState>().FBW_ver_dev, 0) << "not read again while connected";
 
     ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 0; }));
     ASSERT_TRUE(step_until([&] { return world.flags.MSFSON == 1; }));
-    EXPECT_EQ(world.states.flybywire.FBW_ver_dev, 1);
+    EXPECT_EQ(world.states.of<FlybywireState>().FBW_ver_dev, 1);
     EXPECT_EQ(count_in_log("\nMSFS ON."), 2);
     EXPECT_EQ(count_in_log("\nMSFS OFF."), 1);
 }

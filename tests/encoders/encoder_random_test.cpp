@@ -105,8 +105,8 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
     InboundParser& parser = world.parser;
     ValueFeedback& feedback = world.feedback;
     PanelOptions& options = world.options;
-    FlybywireState& flybywire = world.states.flybywire;
-    FenixState& fenix = world.states.fenix;
+    FlybywireState& flybywire = world.states.of<FlybywireState>();
+    FenixState& fenix = world.states.of<FenixState>();
     float FENIX_ALT = 0.0f;
     FenixBruteForce sync;
     RecordingSink& panel = world.panel;
@@ -151,7 +151,7 @@ TEST(EncoderRandomInput, NoValueFromOutsideBreaksTheEncoders)
         world.id.aircraft = garbage.integer() & 7;
         world.id.FBW_380 = garbage.integer();
         world.id.FBW_320 = garbage.integer();
-        world.states.flybywire.FBW_ver_dev = garbage.integer();
+        world.states.of<FlybywireState>().FBW_ver_dev = garbage.integer();
         panel_pass(parser, feedback, garbage.chunk());
 
         const Profile& profile = profile_entry(world.id.aircraft);

@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.options.efis_c_status = options % 3;
     world.options.efis_s_status = (options / 3) % 2;
     world.options.EFIS_connected = (options / 6) % 2;
-    world.states.flybywire.FBW_ver_dev = (options / 12) % 2;
+    world.states.of<FlybywireState>().FBW_ver_dev = (options / 12) % 2;
     world.flags.hardwareconnected = 1;
     world.flags.MSFSON = 1;
     // The set-up, as the simulator worker runs it for a new profile.

@@ -6,7 +6,7 @@
 namespace skarveld::test {
 
 struct StockHarness : ProfileHarness<loop_stock, dispatchRoutinestock> {
-    StockState& stock() { return states.stock; }
+    StockState& stock() { return states.of<StockState>(); }
 };
 
 }  // namespace skarveld::test

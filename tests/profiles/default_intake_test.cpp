@@ -27,7 +27,7 @@ struct FieldCase {
 template <auto Field>
 double get(const StockHarness& h)
 {
-    return static_cast<double>(h.states.stock.*Field);
+    return static_cast<double>(h.states.of<StockState>().*Field);
 }
 
 constexpr FieldCase kFieldCases[] = {

@@ -22,8 +22,8 @@ struct FenixWorld : FenixHarness {
     {
         display.blankLCDoutput.fill(kEarlier);
         display.output_EFIS.fill(kEarlier);
-        states.fenix.speed_published = 1;
-        states.fenix.FENIX_SPD = 250.0f;
+        states.of<FenixState>().speed_published = 1;
+        states.of<FenixState>().FENIX_SPD = 250.0f;
         id.FENIX_ALT = 10000.0f;
     }
     int slot(int index) const { return display.blankLCDoutput[static_cast<std::size_t>(index)]; }

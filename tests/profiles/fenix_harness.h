@@ -8,7 +8,7 @@
 namespace skarveld::test {
 
 struct FenixHarness : ProfileHarness<loop_fenix, dispatchRoutinefenix> {
-    FenixState& fenix() { return states.fenix; }
+    FenixState& fenix() { return states.of<FenixState>(); }
 };
 
 }  // namespace skarveld::test

@@ -331,7 +331,7 @@ TEST(FbwNewDisplayPass, OneEventUntilTheSidesAgree)
     for (const auto& rule : kRules) {
         ProfileWorld world;
         world.options.EXPEDSTATUS = rule.EXPEDSTATUS;
-        FlybywireState& fbw = world.states.flybywire;
+        FlybywireState& fbw = world.states.of<FlybywireState>();
         for (std::size_t pass = 0; pass < std::size(kPasses); ++pass) {
             fbw.*rule.captain = kPasses[pass].captain;
             fbw.*rule.first_officer = kPasses[pass].first_officer;
@@ -348,7 +348,7 @@ TEST(FbwNewDisplayPass, OneEventUntilTheSidesAgree)
 TEST(FbwNewDisplayPass, UsesTheContext)
 {
     ProfileWorld world;
-    FlybywireState& fbw = world.states.flybywire;
+    FlybywireState& fbw = world.states.of<FlybywireState>();
     fbw = kBothSides;
     fbw.FBW_FCU_SPD = 0.78f;
     fbw.FBW_FCU_SPD_MACH = 1;

@@ -421,7 +421,7 @@ TEST(FbwEfis, FilterCodingByAircraft)
 TEST(FbwDisplayPass, UsesTheContext)
 {
     ProfileWorld world;
-    FlybywireState& fbw = world.states.flybywire;
+    FlybywireState& fbw = world.states.of<FlybywireState>();
     fbw.SPD_FBW = 0.78f;
     fbw.ISINMACH_FBW = 1;
     fbw.HDG_FBW = 90.0f;
@@ -482,7 +482,7 @@ TEST(FbwInit, SetUpCommandsInOrder)
         ProfileWorld world;
         world.id.FBW_320 = c.FBW_320;
         world.id.FBW_380 = c.FBW_380;
-        world.states.flybywire.FBW_ver_dev = c.FBW_ver_dev;
+        world.states.of<FlybywireState>().FBW_ver_dev = c.FBW_ver_dev;
         fbw_init(world.context);
         std::vector<std::string> expected = kCommon;
         expected.insert(expected.end(), c.baro.begin(), c.baro.end());

@@ -13,7 +13,7 @@ namespace skarveld::test {
 // or the newer variant's.
 template <void (*Loop)(ProfileContext&), void (*Dispatch)(const SimMessage&, ProfileContext&)>
 struct FbwWorldOf : ProfileHarness<Loop, Dispatch> {
-    FlybywireState& fbw() { return this->states.flybywire; }
+    FlybywireState& fbw() { return this->states.template of<FlybywireState>(); }
 };
 
 using FbwHarness = FbwWorldOf<loop_fbw, dispatchRoutinefbw>;

@@ -22,7 +22,7 @@ using Dispatch = void (*)(const SimMessage&, ProfileContext&);
 
 struct FbwWorld : ProfileWorld {
     explicit FbwWorld(Dispatch routine = dispatchRoutinefbw) : dispatch(routine) {}
-    FlybywireState& fbw() { return states.flybywire; }
+    FlybywireState& fbw() { return states.of<FlybywireState>(); }
 
     void deliver(const Bytes& bytes)
     {

@@ -8,7 +8,7 @@
 namespace skarveld::test {
 
 struct IniHarness : ProfileHarness<loop_INI, dispatchRoutineINI> {
-    InibuildsState& ini() { return states.inibuilds; }
+    InibuildsState& ini() { return states.of<InibuildsState>(); }
 };
 
 // The two variants beside the A320 and A321.

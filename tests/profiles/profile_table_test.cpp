@@ -44,11 +44,11 @@ TEST(ProfileTable, AVariantChooserPicksTheEntryServed)
     static const Profile kNewer{.name = "newer"};
     static const Profile kOlder{.name = "older"};
     const Profile chooser{.name = "chooser", .variant = [](const ProfileContext& context) -> const Profile& {
-                              return context.states.flybywire.FBW_ver_dev == 1 ? kNewer : kOlder;
+                              return context.states.of<FlybywireState>().FBW_ver_dev == 1 ? kNewer : kOlder;
                           }};
     test::ProfileWorld world;
     EXPECT_STREQ(served_variant(chooser, world.context).name, "older");
-    world.states.flybywire.FBW_ver_dev = 1;
+    world.states.of<FlybywireState>().FBW_ver_dev = 1;
     EXPECT_STREQ(served_variant(chooser, world.context).name, "newer");
     EXPECT_STREQ(served_variant(profile_entry(kDefaultProfile), world.context).name, "STOCK/LVFR");
 }

@@ -145,19 +145,19 @@ TEST(SideSync, EfisBothTransmitsTheActiveProfilesSynchronisation)
     for (const Case& c : kCases) {
         ProfileWorld world;
         world.options.EFIS_connected = c.EFIS_connected;
-        InibuildsState& inibuilds = world.states.inibuilds;
+        InibuildsState& inibuilds = world.states.of<InibuildsState>();
         inibuilds.INI_EFIS_BAROMODE = c.ini_efis_mode;
         inibuilds.INI_ECAM_BAROMODE = c.ini_ecam_mode;
         inibuilds.A320v2_FD1 = inibuilds.A320v2_LS1 = c.captain;
         inibuilds.A320v2_FD2 = inibuilds.A320v2_LS2 = c.first_officer;
-        world.states.flybywire.FBW_EFIS_L_BARO = c.left_baro;
-        world.states.flybywire.FBW_EFIS_R_BARO = c.right_baro;
-        FenixState& fenix = world.states.fenix;
+        world.states.of<FlybywireState>().FBW_EFIS_L_BARO = c.left_baro;
+        world.states.of<FlybywireState>().FBW_EFIS_R_BARO = c.right_baro;
+        FenixState& fenix = world.states.of<FenixState>();
         fenix.FENIX_FD1 = fenix.FENIX_LS1 = c.captain;
         fenix.FENIX_FD2 = fenix.FENIX_LS2 = c.first_officer;
         world.id.FBW_380 = c.FBW_380;
         world.id.FBW_320 = c.FBW_320;
-        world.states.flybywire.FBW_ver_dev = c.FBW_ver_dev;
+        world.states.of<FlybywireState>().FBW_ver_dev = c.FBW_ver_dev;
         world.feedback.baro_value = c.baro_reported == 1 ? 2992.0f : 0.0f;
         world.feedback.baro_initial_brute = c.baro_reported;
         RecordingSim& sim = world.sim;

@@ -30,13 +30,12 @@ struct Intake {
     void (*flight_loaded)(ProfileContext& context) = nullptr;
 };
 
-// A profile's field rows as an intake hook: `Member` names the profile's
-// state in ProfileStates, `Rows` its rows.
-template <auto Member, const auto& Rows>
+// A profile's field rows as an intake hook: `State` is the profile's state
+// in ProfileStates, `Rows` its rows.
+template <class State, const auto& Rows>
 void store_rows(ProfileContext& context, std::uint32_t id, double value)
 {
-    auto& state = context.states.*Member;
-    store_field<std::remove_reference_t<decltype(state)>>(state, Rows, id, value);
+    store_field<State>(own_state<State>(context.states), Rows, id, value);
 }
 
 // Handles one simulator message for the profile that `intake` describes.

@@ -39,4 +39,11 @@ struct Profile {
     void (*on_connect)(ProfileContext& context, const Connection& connection) = nullptr;
 };
 
+// A profile number (`aircraft`, chosen by aircraft identification) and the
+// entry that serves it.
+struct ProfileRow {
+    int aircraft;
+    const Profile* entry;
+};
+
 }  // namespace skarveld

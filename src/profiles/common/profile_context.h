@@ -18,6 +18,14 @@ namespace skarveld {
 // a profile reads only its own.
 struct ProfileStates;
 
+// A family's own member of `states`, for code written before ProfileStates is
+// complete.
+template <class State, class States>
+State& own_state(States& states)
+{
+    return states.template of<State>();
+}
+
 // The simulator module's presence and refresh cycle, shared by all profiles.
 struct ModuleState {
     int Brindlecove_PING = 0;      // the module's last presence answer

@@ -140,7 +140,7 @@ void process_stock(StockState& s, int EXPEDSTATUS, OutputSlots& output)
 
 void stock_display(ProfileContext& context)
 {
-    StockState& stock = context.states.stock;
+    StockState& stock = context.states.of<StockState>();
     process_stock_EFIS(stock, context.display.output_EFIS);
     process_stock(stock, context.options.EXPEDSTATUS.load(), context.display.output);
     context.display.selected_vertical_speed = stock.VS_STOCK;

@@ -73,7 +73,7 @@ void stock_exped_button(ProfileContext& context, int code)
 // pressing another turns it on and the rest off.
 void stock_efis_option(ProfileContext& context, int code)
 {
-    const StockState& stock = context.states.stock;
+    const StockState& stock = context.states.of<StockState>();
     bool pressed_was_on = false;
     for (const EfisOption& option : kEfisOptions) {
         pressed_was_on = pressed_was_on || (option.code == code && stock.*option.state == 1);
@@ -86,13 +86,13 @@ void stock_efis_option(ProfileContext& context, int code)
 // Pushed leaves standard pressure for QNH and back.
 void stock_baro_pushed(ProfileContext& context, int code)
 {
-    context.sim.transmit(kBaroMode, baro_mode(context.states.stock) == 0 ? 1 : 0);
+    context.sim.transmit(kBaroMode, baro_mode(context.states.of<StockState>()) == 0 ? 1 : 0);
 }
 
 // Both directions carry the new setting; at standard pressure there is none.
 void stock_baro_knob(ProfileContext& context, int code)
 {
-    if (baro_mode(context.states.stock) == kStandardPressure) {
+    if (baro_mode(context.states.of<StockState>()) == kStandardPressure) {
         return;
     }
     context.sim.transmit(kBaroSet, baro_data(context.feedback.baro_value));
@@ -102,14 +102,14 @@ void stock_baro_knob(ProfileContext& context, int code)
 void stock_baro_unit_report(ProfileContext& context, int code)
 {
     const int unit = code - kBaroUnitAtInhg;
-    if (truncate_to_int(context.states.stock.STOCK_EFIS_BARO_HGHPA) != unit) {
+    if (truncate_to_int(context.states.of<StockState>().STOCK_EFIS_BARO_HGHPA) != unit) {
         context.sim.transmit(kBaroSelector, unit);
     }
 }
 
 void stock_alt_increment_report(ProfileContext& context, int code)
 {
-    const int increment = context.states.stock.ALTINC_STOCK;
+    const int increment = context.states.of<StockState>().ALTINC_STOCK;
     if (code == kAltIncrementAt100 && increment == 1000) {
         context.sim.transmit(event_id(253, "Halcyonwerk-lvar_access.apinc100"), 0);
     } else if (code == kAltIncrementAt1000 && increment == 100) {

@@ -49,7 +49,7 @@ void event(const SimMessage& message, ProfileContext& context)
     }
     for (const ModeButton& button : kModeButtons) {
         if (message.uEventID == button.notification) {
-            mode_button(context.states.stock, context.sim, button);
+            mode_button(context.states.of<StockState>(), context.sim, button);
         }
     }
 }
@@ -111,8 +111,8 @@ constexpr Intake kStockIntake{
     .refresh = kStockRefresh,
     .probes = ProbeSet::All,
     .clock = true,
-    .variable = store_rows<&ProfileStates::stock, kDefinitions>,
-    .area = store_rows<&ProfileStates::stock, kAreas>,
+    .variable = store_rows<StockState, kDefinitions>,
+    .area = store_rows<StockState, kAreas>,
     .event = event,
     .flight_loaded = flight_loaded,
 };

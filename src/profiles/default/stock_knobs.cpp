@@ -53,7 +53,7 @@ void stock_heading_knob(ProfileContext& context, int code)
 void stock_speed_knob(ProfileContext& context, int code)
 {
     context.sim.transmit(kShowSpeed, 0);
-    const bool in_mach = context.states.stock.ISINMACH_STOCK == 1;
+    const bool in_mach = context.states.of<StockState>().ISINMACH_STOCK == 1;
     if (value_came_with(context.feedback, &ValueFeedback::SPD_value_dash)) {
         // Knots, or Mach times 100.
         context.sim.transmit(in_mach ? kMachSet : kSpeedSet, truncate_to_int(context.feedback.SPD_value));
@@ -64,7 +64,7 @@ void stock_speed_knob(ProfileContext& context, int code)
 
 void stock_altitude_knob(ProfileContext& context, int code)
 {
-    altitude_knob(context, code, context.states.stock.ALTINC_STOCK);
+    altitude_knob(context, code, context.states.of<StockState>().ALTINC_STOCK);
 }
 
 // Pushed levels off, pulled holds the vertical speed; either way

@@ -63,13 +63,13 @@ void stock_nd_mode_sixth(ProfileContext& context, int code)
     }
     // The range now stays where this position put it until a range
     // position is chosen again.
-    context.states.stock.A330_range_save = 1;
+    context.states.of<StockState>().A330_range_save = 1;
     context.sim.transmit(kNdRange, kA330SixthPositionRange);
 }
 
 void stock_nd_range(ProfileContext& context, int code)
 {
-    StockState& stock = context.states.stock;
+    StockState& stock = context.states.of<StockState>();
     stock.A330_range_save = 0;
     stock.A330_range = range_for(context, code - kNdRangeSelector.first_input);
     context.sim.transmit(kNdRange, stock.A330_range);
@@ -84,14 +84,14 @@ void stock_navaid(ProfileContext& context, int code)
 void stock_nd_mode_report(ProfileContext& context, int code)
 {
     const int mode = code - kNdModeSelector.first_report;
-    if (context.states.stock.STOCK_EFIS_NDMODE != mode) {
+    if (context.states.of<StockState>().STOCK_EFIS_NDMODE != mode) {
         context.sim.transmit(kNdMode, mode);
     }
 }
 
 void stock_nd_range_report(ProfileContext& context, int code)
 {
-    StockState& stock = context.states.stock;
+    StockState& stock = context.states.of<StockState>();
     stock.A330_range = range_for(context, code - kNdRangeSelector.first_report);
     if (stock.STOCK_EFIS_NDRANGE != stock.A330_range && stock.A330_range_save == 0) {
         context.sim.transmit(kNdRange, stock.A330_range);
@@ -101,7 +101,7 @@ void stock_nd_range_report(ProfileContext& context, int code)
 void stock_navaid_report(ProfileContext& context, int code)
 {
     const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
-    const StockState& stock = context.states.stock;
+    const StockState& stock = context.states.of<StockState>();
     report_to_sides(context.options, navaid.events, {stock.*navaid.first_officer, stock.*navaid.captain},
                     code - navaid.codes.first_report, context.sim);
 }

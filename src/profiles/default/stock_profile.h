@@ -2,11 +2,21 @@
 // The default aircraft's profile: the simulator's own Airbus aircraft and the
 // LVFR aircraft, driven through the simulator's variables and the module.
 #include "profiles/common/profile.h"
+#include "profiles/default/stock_state.h"
+#include "sim/aircraft_identification.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
 
 extern const Profile stock_profile;
+
+// The family as the family list names it: its profile number, its entry and
+// its state.
+struct StockFamily {
+    using State = StockState;
+    static constexpr int aircraft = kDefaultProfile;
+    static constexpr const Profile* entry = &stock_profile;
+};
 
 // Set-up sent to the panel each time the profile is selected: knob limits,
 // windows enabled, labels.

@@ -167,7 +167,7 @@ void process_fenix(FenixState& fenix, float FENIX_ALT, int EXPEDSTATUS, BlankSlo
 
 void fenix_display(ProfileContext& context)
 {
-    FenixState& fenix = context.states.fenix;
+    FenixState& fenix = context.states.of<FenixState>();
     show_efis_side(fenix, kSides[efis_side(context.options.efis_c_status.load())], kFenixBaro,
                    context.display.output_EFIS);
     process_fenix(fenix, context.id.FENIX_ALT, context.options.EXPEDSTATUS.load(), context.display.blankLCDoutput,

@@ -141,7 +141,7 @@ void fenix_selector_report(ProfileContext& context, int code)
     const SelectorReport& report = row_reporting(kReports, code);
     const int position = report.codes.input_reported(code);
     const EfisControl& control = row_for(kControls, position);
-    const FenixState& fenix = context.states.fenix;
+    const FenixState& fenix = context.states.of<FenixState>();
     report_to_sides(context.options, control.events, {fenix.*report.first_officer, fenix.*report.captain},
                     control_data(control, position), context.sim);
 }
@@ -153,7 +153,7 @@ void fenix_nd_mode_sixth_report(ProfileContext& context, int code)
         return;
     }
     const int side = nd_function_side(context.options);
-    if (context.states.fenix.FENIX_ND != side) {
+    if (context.states.of<FenixState>().FENIX_ND != side) {
         context.sim.transmit(kNdFunction, side);
     }
     fenix_selector_report(context, kFifthModeReport);

@@ -61,7 +61,7 @@ void vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 
 void exped_key(ProfileContext& context, int code)
 {
-    const FenixState& fenix = context.states.fenix;
+    const FenixState& fenix = context.states.of<FenixState>();
     switch (exped_function(context.options)) {
     case ExpedFunction::exped:
         context.sim.transmit(kExped, 0);
@@ -85,7 +85,7 @@ void exped_key(ProfileContext& context, int code)
 void alt_increment_report(ProfileContext& context, int code)
 {
     const int reported = code - kAltIncrementSwitch.first_report;
-    if (context.states.fenix.FENIX_ALT_INC == 1 - reported) {
+    if (context.states.of<FenixState>().FENIX_ALT_INC == 1 - reported) {
         context.sim.transmit(reported == 1 ? kAlt1000 : kAlt100, 0);
     }
 }

@@ -69,7 +69,7 @@ constexpr std::uint32_t kSpeedArea = area_id(49, "Brindlecove_FENIX_SPD_RETURN")
 
 void store_area(ProfileContext& context, std::uint32_t area, double value)
 {
-    FenixState& fenix = context.states.fenix;
+    FenixState& fenix = context.states.of<FenixState>();
     store_field<FenixState>(fenix, kAreas, area, value);
     if (area == kSpeedArea) {
         fenix.speed_published = 1;

@@ -14,7 +14,7 @@ namespace {
 // values after a knob came to rest.
 void fenix_send_output(const Profile& profile, ProfileContext& context)
 {
-    FenixState& fenix = context.states.fenix;
+    FenixState& fenix = context.states.of<FenixState>();
     ProfileSideSync sides(profile, context);
     FenixReconciliation reconciliation({context.feedback, fenix, context.id.FENIX_ALT}, fenix.brute_force,
                                        context.options, context.sim);

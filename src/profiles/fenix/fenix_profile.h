@@ -4,11 +4,21 @@
 // detent per event, so the panel's own value is reconciled with it after a
 // knob comes to rest.
 #include "profiles/common/profile.h"
+#include "profiles/fenix/fenix_state.h"
+#include "sim/aircraft_identification.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
 
 extern const Profile fenix_profile;
+
+// The family as the family list names it: its profile number, its entry and
+// its state.
+struct FenixFamily {
+    using State = FenixState;
+    static constexpr int aircraft = kFenixProfile;
+    static constexpr const Profile* entry = &fenix_profile;
+};
 
 // Set-up sent to the panel each time the profile is selected.
 void fenix_init(ProfileContext& context);

@@ -57,7 +57,7 @@ void align_fenix_ls(FenixState& fenix, SimSink& sim)
 
 void fenix_sync_sides(ProfileContext& context)
 {
-    fenix_side_sync(context.states.fenix, context.sim);
+    fenix_side_sync(context.states.of<FenixState>(), context.sim);
 }
 
 }  // namespace skarveld

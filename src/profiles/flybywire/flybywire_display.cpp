@@ -209,7 +209,7 @@ void process_fbw(FlybywireState& fbw, const FbwAircraft& aircraft, int EXPEDSTAT
 
 void fbw_display(ProfileContext& context)
 {
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     const FbwAircraft aircraft{.FBW_320 = context.id.FBW_320, .FBW_380 = context.id.FBW_380};
     process_fbw_EFIS(fbw, aircraft, context.options.efis_c_status.load(), context.display.output_EFIS);
     process_fbw(fbw, aircraft, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);

@@ -99,7 +99,7 @@ void process_fbw_new(FlybywireState& fbw, int EXPEDSTATUS, OutputSlots& output, 
 
 void fbw_new_display(ProfileContext& context)
 {
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     process_fbw_EFIS_new(fbw, context.options.efis_c_status.load(), context.display.output_EFIS);
     process_fbw_new(fbw, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
     context.display.selected_vertical_speed = fbw.VS_FBW;

@@ -57,7 +57,7 @@ constexpr EfisButton kEfisButtons[] = {
 // With both sides the captain's state decides for both.
 void a380_efis_button(ProfileContext& context, const EfisButton& button)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     const int state = sides_of(context.options).captain ? fbw.*button.a380_captain : fbw.*button.a380_first_officer;
     send_to_sides(context.options, button.a380_events, a380_toggle(state, button.a380_on), context.sim);
 }
@@ -67,7 +67,7 @@ void a380_efis_button(ProfileContext& context, const EfisButton& button)
 // The A380 toggles both from the captain's state.
 void fbw_ls_both(ProfileContext& context)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     if (on_a380(context)) {
         const int data = a380_toggle(fbw.FBW_A380_LS_CAPT);
         context.sim.transmit(kA380Ls.first_officer, data);
@@ -96,7 +96,7 @@ void fbw_efis_button(ProfileContext& context, int code)
 // Both directions carry the new setting; at standard pressure there is none.
 void fbw_baro_knob(ProfileContext& context, int code)
 {
-    if (context.states.flybywire.EFIS_BAROMODE_FBW == kStandardPressure) {
+    if (context.states.of<FlybywireState>().EFIS_BAROMODE_FBW == kStandardPressure) {
         return;
     }
     context.sim.transmit(kBaroSet, truncate_to_int(baro_hpa16(context.feedback.baro_value, kPanelBaroReport)));
@@ -106,7 +106,7 @@ void fbw_baro_knob(ProfileContext& context, int code)
 void fbw_baro_unit_report(ProfileContext& context, int code)
 {
     const int unit = code - kBaroUnitAtInhg;
-    if (context.states.flybywire.EFIS_BAROSELECTOR_FBW != unit) {
+    if (context.states.of<FlybywireState>().EFIS_BAROSELECTOR_FBW != unit) {
         context.sim.transmit(kBaroSelector, unit);
     }
 }

@@ -72,13 +72,13 @@ constexpr BaroUnits kPanelBaroPerSide{2000.0, false, 1.0, 0.3386924};
 
 void fd_both(ProfileContext& context)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     toggle_both_agreeing(kFd, {fbw.FBW_EFIS_R_FD, fbw.FBW_EFIS_L_FD}, context.sim);
 }
 
 void ls_both(ProfileContext& context)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     toggle_both_agreeing(kLs, {fbw.FBW_EFIS_R_LS, fbw.FBW_EFIS_L_LS}, context.sim);
 }
 
@@ -121,7 +121,7 @@ void fbw_new_efis_each_side(ProfileContext& context, int code)
 // pressure.
 void fbw_new_baro_knob(ProfileContext& context, int code)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     const SideSend to = fbw_each_side_differing(
         context.options, {fbw.FBW_EFIS_R_BAROMODE, fbw.FBW_EFIS_L_BAROMODE}, kStandardPressure);
     send_to(to, kBaroSet, truncate_to_int(baro_hpa16(context.feedback.baro_value, kPanelBaroPerSide)),
@@ -131,7 +131,7 @@ void fbw_new_baro_knob(ProfileContext& context, int code)
 void fbw_new_baro_unit_report(ProfileContext& context, int code)
 {
     const bool inhg = code == kBaroUnitAtInhg;
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     const SideSend to = fbw_each_side_differing(context.options, {fbw.FBW_EFIS_R_HGHPA, fbw.FBW_EFIS_L_HGHPA},
                                                 inhg ? kReportedInhg : kReportedHpa);
     send_to(to, kBaroUnit, inhg ? kInhg : kHpa, context.sim);

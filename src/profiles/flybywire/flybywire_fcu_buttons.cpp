@@ -70,7 +70,7 @@ void fbw_exped_key(ProfileContext& context, const ExpedKey& key)
 void fbw_metric_button(ProfileContext& context, int code)
 {
     if (on_a380(context)) {
-        const int data = a380_toggle(context.states.flybywire.FBW_VV1);
+        const int data = a380_toggle(context.states.of<FlybywireState>().FBW_VV1);
         context.sim.transmit(kVv1, data);
         context.sim.transmit(kVv2, data);
         return;
@@ -80,7 +80,7 @@ void fbw_metric_button(ProfileContext& context, int code)
 
 void fbw_alt_increment_report(ProfileContext& context, int code)
 {
-    fbw_increment_report(context, code, kIncrementReports, context.states.flybywire.ALTINC_FBW);
+    fbw_increment_report(context, code, kIncrementReports, context.states.of<FlybywireState>().ALTINC_FBW);
 }
 
 void fbw_increment_report(ProfileContext& context, int code, std::span<const IncrementReport> reports,

@@ -22,7 +22,7 @@ void fbw_init(ProfileContext& context)
 {
     CommandSink& panel = context.panel;
     // The development build of the A320 accepts the wider barometer range.
-    const bool development_a320 = context.id.FBW_320 == 1 && context.states.flybywire.FBW_ver_dev == 1;
+    const bool development_a320 = context.id.FBW_320 == 1 && context.states.of<FlybywireState>().FBW_ver_dev == 1;
     const Labels& labels = context.id.FBW_380 != 0 ? kA380Labels : kLabels;
     sendMSFSdefn(panel);
     send_airbus_knob_limits(panel, kHighestSpeed, kLowestAltitude);

@@ -68,7 +68,7 @@ void fbw_new_altitude_knob(ProfileContext& context, int code)
 {
     float altitude = context.feedback.ALT_value;
     if (context.feedback.NEW_FIRMWARE == 0) {
-        const FlybywireState& fbw = context.states.flybywire;
+        const FlybywireState& fbw = context.states.of<FlybywireState>();
         context.shown.altitude = stepped_altitude(fbw.FBW_FCU_ALT, code, fbw.FBW_FCU_ALT_INC == kThousands);
         altitude = context.shown.altitude;
     }
@@ -77,7 +77,7 @@ void fbw_new_altitude_knob(ProfileContext& context, int code)
 
 void fbw_new_alt_increment_report(ProfileContext& context, int code)
 {
-    fbw_increment_report(context, code, kIncrementReports, context.states.flybywire.FBW_FCU_ALT_INC);
+    fbw_increment_report(context, code, kIncrementReports, context.states.of<FlybywireState>().FBW_FCU_ALT_INC);
 }
 
 void fbw_new_reaction(ProfileContext& context, int code)

@@ -125,7 +125,7 @@ constexpr Row kNewAreas[] = {
 // simulation variable of the FCU or EFIS.
 void store_new_area(ProfileContext& context, std::uint32_t area, double value)
 {
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     if (!store_field<FlybywireState>(fbw, kNewAreas, area, value)) {
         store_field<FlybywireState>(fbw, kAreas, area, value);
     }
@@ -135,8 +135,8 @@ constexpr Intake kFlybywireIntake{
     .refresh = kFlybywireRefresh,
     .probes = ProbeSet::FbwAndFenix,
     .clock = true,
-    .variable = store_rows<&ProfileStates::flybywire, kDefinitions>,
-    .area = store_rows<&ProfileStates::flybywire, kAreas>,
+    .variable = store_rows<FlybywireState, kDefinitions>,
+    .area = store_rows<FlybywireState, kAreas>,
     .event = flight_start_event,
 };
 

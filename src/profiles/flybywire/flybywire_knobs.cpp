@@ -86,7 +86,7 @@ float turned_heading(float heading, int code)
 
 void fbw_heading_knob(ProfileContext& context, int code)
 {
-    if (!sets_value(context, &ValueFeedback::HDG_value_dash, context.states.flybywire.HDG_FBW != kDashed)) {
+    if (!sets_value(context, &ValueFeedback::HDG_value_dash, context.states.of<FlybywireState>().HDG_FBW != kDashed)) {
         step_aircraft(context, kHeadingSteps, code);
         return;
     }
@@ -101,7 +101,7 @@ void fbw_heading_knob(ProfileContext& context, int code)
 
 void fbw_speed_knob(ProfileContext& context, int code)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     if (!sets_value(context, &ValueFeedback::SPD_value_dash, fbw.SPD_FBW != kDashed)) {
         step_aircraft(context, kSpeedSteps, code);
         return;
@@ -122,7 +122,7 @@ void fbw_speed_knob(ProfileContext& context, int code)
 
 void fbw_altitude_knob(ProfileContext& context, int code)
 {
-    altitude_knob(context, code, context.states.flybywire.ALTINC_FBW);
+    altitude_knob(context, code, context.states.of<FlybywireState>().ALTINC_FBW);
 }
 
 // Pushed levels off, pulled holds the vertical speed.
@@ -133,7 +133,7 @@ void fbw_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 
 void fbw_vs_knob(ProfileContext& context, int code)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     const bool angle = fbw.TRK_FBW != 0;
     // The module reports exactly 0 while it holds no target.
     const float target = angle ? fbw.FPA_FBW : fbw.VS_FBW;

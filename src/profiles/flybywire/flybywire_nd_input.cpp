@@ -67,7 +67,7 @@ void report(ProfileContext& context, int code, const SideEvents& events, const S
 void show_zoom(ProfileContext& context)
 {
     send_to_sides(context.options, kNdRange, kZoomRange, context.sim);
-    send_to_sides(context.options, kZoom, context.states.flybywire.FBW_OANS, context.sim, SideOrder::CaptainFirst);
+    send_to_sides(context.options, kZoom, context.states.of<FlybywireState>().FBW_OANS, context.sim, SideOrder::CaptainFirst);
 }
 
 void mode_to_sides(ProfileContext& context, int mode)
@@ -78,14 +78,14 @@ void mode_to_sides(ProfileContext& context, int mode)
 void leave_zoom_on(ProfileContext& context, std::uint32_t SideEvents::*side)
 {
     context.sim.transmit(kZoom.*side, kWidestZoom);
-    context.sim.transmit(kNdRange.*side, context.states.flybywire.FBW_RANGE);
+    context.sim.transmit(kNdRange.*side, context.states.of<FlybywireState>().FBW_RANGE);
 }
 
 }  // namespace
 
 void fbw_leave_zoom(ProfileContext& context)
 {
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     if (fbw.FBW_ZOOM != 1) {
         return;
     }
@@ -107,7 +107,7 @@ void fbw_nd_function_sixth(ProfileContext& context)
 void fbw_nd_function_report(ProfileContext& context)
 {
     const int side = nd_function_side(context.options);
-    if (context.states.flybywire.FBW_ND != side) {
+    if (context.states.of<FlybywireState>().FBW_ND != side) {
         context.sim.transmit(kNdFunction, side);
     }
 }
@@ -123,7 +123,7 @@ void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(Profile
     if (code <= kSecondModePosition) {
         fbw_leave_zoom(context);
     }
-    context.states.flybywire.temp_FBW_380_1 = 0;
+    context.states.of<FlybywireState>().temp_FBW_380_1 = 0;
     send_mode(context, code - kNdModeSelector.first_input);
     if (alternate_nd(context.options)) {
         context.sim.transmit(kNdFunction, kNdFunctionOff);
@@ -134,7 +134,7 @@ void fbw_nd_mode_to(ProfileContext& context, int code, void (*send_mode)(Profile
 void fbw_nd_mode_sixth(ProfileContext& context, int code)
 {
     if (on_a380(context)) {
-        FlybywireState& fbw = context.states.flybywire;
+        FlybywireState& fbw = context.states.of<FlybywireState>();
         fbw.FBW_ZOOM = 1;
         fbw.temp_FBW_380_1 = 1;
         show_zoom(context);
@@ -154,7 +154,7 @@ void fbw_nd_range(ProfileContext& context, int code)
         send_to_sides(context.options, kNdRange, position, context.sim);
         return;
     }
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     fbw.FBW_OANS = kZoomLevels[position];
     fbw.FBW_RANGE = position + 1;
     if (fbw.FBW_ZOOM == 1) {
@@ -172,7 +172,7 @@ void fbw_navaid(ProfileContext& context, int code)
 
 void fbw_nd_mode_report(ProfileContext& context, int code)
 {
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     report(context, code, kNdMode, {fbw.FBW_ECAM_NDMODE, fbw.EFIS_NDMODE_FBW}, code - kNdModeSelector.first_report);
 }
 
@@ -183,14 +183,14 @@ void fbw_nd_mode_sixth_report(ProfileContext& context, int code)
         return;
     }
     fbw_nd_function_report(context);
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     report(context, code, kNdMode, {fbw.FBW_ECAM_NDMODE, fbw.EFIS_NDMODE_FBW}, kFifthMode);
 }
 
 void fbw_nd_range_report(ProfileContext& context, int code)
 {
     const int position = code - kNdRangeSelector.first_report;
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     if (!on_a380(context)) {
         report(context, code, kNdRange, {fbw.FBW_ECAM_NDRANGE, fbw.EFIS_NDRANGE_FBW}, position);
         return;
@@ -206,7 +206,7 @@ void fbw_nd_range_report(ProfileContext& context, int code)
 void fbw_navaid_report(ProfileContext& context, int code)
 {
     const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     report(context, code, navaid.events, {fbw.*navaid.first_officer, fbw.*navaid.captain},
            code - navaid.codes.first_report);
 }

@@ -98,7 +98,7 @@ void fbw_new_selector_report(ProfileContext& context, int code)
     if (at.selector == nullptr) {
         return;
     }
-    const FlybywireState& fbw = context.states.flybywire;
+    const FlybywireState& fbw = context.states.of<FlybywireState>();
     const SideValues now{fbw.*at.selector->first_officer, fbw.*at.selector->captain};
     send_to(fbw_each_side_differing(context.options, now, at.position), at.selector->events, at.position,
             context.sim);

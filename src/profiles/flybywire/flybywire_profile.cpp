@@ -18,14 +18,14 @@ constexpr int kOutputDelay = 25;
 // The A32NX development build publishes its FCU differently.
 const Profile& fbw_variant(const ProfileContext& context)
 {
-    const bool development_a320 = context.states.flybywire.FBW_ver_dev == 1 && context.id.FBW_320 == 1;
+    const bool development_a320 = context.states.of<FlybywireState>().FBW_ver_dev == 1 && context.id.FBW_320 == 1;
     return development_a320 ? flybywire_new_profile : flybywire_profile;
 }
 
 // The installed A320's build information can change between connections.
 void fbw_on_connect(ProfileContext& context, const Connection& connection)
 {
-    context.states.flybywire.FBW_ver_dev = read_fbw_ver_dev(fbw_build_info_path(connection.community_folder));
+    context.states.of<FlybywireState>().FBW_ver_dev = read_fbw_ver_dev(fbw_build_info_path(connection.community_folder));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // has two variants; this older one serves every aircraft of the profile but
 // an A32NX whose installed build is a development build.
 #include "profiles/common/profile.h"
+#include "profiles/flybywire/flybywire_state.h"
+#include "sim/aircraft_identification.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
@@ -11,6 +13,14 @@ namespace skarveld {
 extern const Profile flybywire_profile;
 // The newer variant, for the A32NX development build.
 extern const Profile flybywire_new_profile;
+
+// The family as the family list names it: its profile number, its entry and
+// its state.
+struct FlybywireFamily {
+    using State = FlybywireState;
+    static constexpr int aircraft = kFlyByWireProfile;
+    static constexpr const Profile* entry = &flybywire_profile;
+};
 
 // Set-up sent to the panel each time the profile is selected (both variants).
 void fbw_init(ProfileContext& context);

@@ -41,7 +41,7 @@ constexpr std::uint32_t kFirstOfficerBaroSet =
 
 bool development_a320(const ProfileContext& context)
 {
-    return context.states.flybywire.FBW_ver_dev == 1 && context.id.FBW_320 == 1;
+    return context.states.of<FlybywireState>().FBW_ver_dev == 1 && context.id.FBW_320 == 1;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void flybywire_efis_both(ProfileContext& context)
         return;
     }
     transmit_all(kDevelopmentSync, context.sim);
-    FlybywireState& fbw = context.states.flybywire;
+    FlybywireState& fbw = context.states.of<FlybywireState>();
     fbw.EFIS_L_BARO_FBW = flybywire_baro_hpa16(fbw.FBW_EFIS_L_BARO);
     fbw.EFIS_R_BARO_FBW = flybywire_baro_hpa16(fbw.FBW_EFIS_R_BARO);
     if (fbw.EFIS_L_BARO_FBW != fbw.EFIS_R_BARO_FBW) {

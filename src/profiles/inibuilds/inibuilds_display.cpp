@@ -152,7 +152,7 @@ void process_INI(const InibuildsState& ini, const AircraftIdentification& id, in
 
 void ini_display(ProfileContext& context)
 {
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     process_INI(ini, context.id, context.options.EXPEDSTATUS.load(), context.display.output, context.sim);
     show_efis_side(ini, kSides[efis_side(context.options.efis_c_status.load())], kIniBaro, context.display.output_EFIS);
     context.display.selected_vertical_speed = static_cast<float>(ini.A320v2_VS);

@@ -119,7 +119,7 @@ constexpr SideSwitches kLs = {kLs2, kLs1, &InibuildsState::A320v2_LS2, &Inibuild
 // differs, which also brings the two sides together again.
 void report_position(ProfileContext& context, const SelectorReport& report, const SideEvents& events, int position)
 {
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     const SideValues now = {ini.*report.first_officer, ini.*report.captain};
     const SideSend to = sides_of(context.options);
     if (!to.first_officer || !to.captain) {
@@ -142,7 +142,7 @@ void ini_efis_control(ProfileContext& context, int code)
 void ini_fd_or_ls(ProfileContext& context, int code)
 {
     const SideSwitches& button = code == kFdButton ? kFd : kLs;
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     const SideEvents events = {flipped(button.first_officer, ini.*button.first_officer_on),
                                flipped(button.captain, ini.*button.captain_on)};
     send_to_sides(context.options, events, 0, context.sim, SideOrder::CaptainFirst);
@@ -173,7 +173,7 @@ void ini_baro_knob(ProfileContext& context, int)
     if (context.feedback.baro_initial_brute == 0) {
         return;
     }
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     SideSend to = sides_of(context.options);
     to.first_officer = to.first_officer && ini.INI_ECAM_BAROMODE != kStandardPressure;
     to.captain = to.captain && ini.INI_EFIS_BAROMODE != kStandardPressure;
@@ -195,7 +195,7 @@ void ini_nd_mode_sixth_report(ProfileContext& context, int)
 {
     if (alternate_nd(context.options)) {
         const int side = nd_function_side(context.options);
-        if (context.states.inibuilds.INI_ND != side) {
+        if (context.states.of<InibuildsState>().INI_ND != side) {
             context.sim.transmit(kNdFunction, side);
         }
         return;

@@ -46,7 +46,7 @@ void ini_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 // follows it through the side synchronisation.
 void exped_key(ProfileContext& context, int code)
 {
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     switch (exped_function(context.options)) {
     case ExpedFunction::exped:
         // The variants' key works their own altitude function, not EXPED.
@@ -76,7 +76,7 @@ void exped_key(ProfileContext& context, int code)
 void alt_increment(ProfileContext& context, int code)
 {
     const int wanted = code == kAltIncrementTo1000 || code == kAltIncrementAt1000 ? 1 : 0;
-    if (context.states.inibuilds.A320v2_ALTINC == 1 - wanted) {
+    if (context.states.of<InibuildsState>().A320v2_ALTINC == 1 - wanted) {
         context.sim.transmit(kAltIncrementToggle, 0);
     }
 }

@@ -80,8 +80,8 @@ constexpr Intake kIniIntake{
     .refresh = kIniRefresh,
     .probes = ProbeSet::All,
     .clock = true,
-    .variable = store_rows<&ProfileStates::inibuilds, kDefinitions>,
-    .area = store_rows<&ProfileStates::inibuilds, kAreas>,
+    .variable = store_rows<InibuildsState, kDefinitions>,
+    .area = store_rows<InibuildsState, kAreas>,
     .event = flight_start_event,
 };
 

@@ -100,7 +100,7 @@ void turn_window(ProfileContext& context, const Window& window, int code)
         return;
     }
     float& kept = context.shown.*window.kept;
-    const float from = window.steps_from != nullptr ? context.states.inibuilds.*window.steps_from : kept;
+    const float from = window.steps_from != nullptr ? context.states.of<InibuildsState>().*window.steps_from : kept;
     kept = turned(from, code, window.range);
     context.sim.transmit(window.set, truncate_to_int(kept));
 }
@@ -139,13 +139,13 @@ const Window& speed_window(const InibuildsState& ini)
 
 void ini_heading_knob(ProfileContext& context, int code)
 {
-    const Window& window = context.states.inibuilds.A320v2_HDGTRK == 1 ? kTrack : kHeading;
+    const Window& window = context.states.of<InibuildsState>().A320v2_HDGTRK == 1 ? kTrack : kHeading;
     turn_knob(context, window, &ValueFeedback::HDG_value, &ValueFeedback::HDG_value_dash, code);
 }
 
 void ini_speed_knob(ProfileContext& context, int code)
 {
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     if (value_came_with(context.feedback, &ValueFeedback::SPD_value_dash)) {
         context.sim.transmit(panel_speed_event(ini, code), truncate_to_int(context.feedback.SPD_value));
         return;
@@ -161,7 +161,7 @@ void ini_altitude_knob(ProfileContext& context, int code)
         context.sim.transmit(kSetAltitude, truncate_to_int(context.feedback.ALT_value));
         return;
     }
-    const bool thousands = context.states.inibuilds.A320v2_ALTINC == 1;
+    const bool thousands = context.states.of<InibuildsState>().A320v2_ALTINC == 1;
     float& kept = context.shown.altitude_sent;
     // In 1000-ft steps the window lands on whole thousands.
     const float from = thousands ? std::round(kept / kThousand) * kThousand : kept;
@@ -172,7 +172,7 @@ void ini_altitude_knob(ProfileContext& context, int code)
 // A disabled flight path angle window takes nothing, not even relative steps.
 void ini_vs_knob(ProfileContext& context, int code)
 {
-    const InibuildsState& ini = context.states.inibuilds;
+    const InibuildsState& ini = context.states.of<InibuildsState>();
     const bool angle = ini.A320v2_HDGTRK != 0;
     if (angle && ini.A320v2_VSDASH == kVerticalWindowDisabled) {
         return;

@@ -4,11 +4,21 @@
 // INI_BEL, and an aircraft without a model string, INI_RR). The module
 // offers absolute set events, so knob steps send whole values.
 #include "profiles/common/profile.h"
+#include "profiles/inibuilds/inibuilds_state.h"
+#include "sim/aircraft_identification.h"
 #include "sim/sim_message.h"
 
 namespace skarveld {
 
 extern const Profile inibuilds_profile;
+
+// The family as the family list names it: its profile number, its entry and
+// its state.
+struct InibuildsFamily {
+    using State = InibuildsState;
+    static constexpr int aircraft = kIniBuildsProfile;
+    static constexpr const Profile* entry = &inibuilds_profile;
+};
 
 // Set-up sent to the panel each time the profile is selected.
 void INI_init(ProfileContext& context);

@@ -56,7 +56,7 @@ void inibuilds_side_sync(const InibuildsState& inibuilds, const ValueFeedback& f
 
 void inibuilds_sync_sides(ProfileContext& context)
 {
-    inibuilds_side_sync(context.states.inibuilds, context.feedback, context.sim);
+    inibuilds_side_sync(context.states.of<InibuildsState>(), context.feedback, context.sim);
 }
 
 void align_ini_fd(const InibuildsState& inibuilds, SimSink& sim)
