@@ -3,6 +3,7 @@
 #include "app/library_notice.h"
 #include "app/window_pages.h"
 #include "hardware/display_resets.h"
+#include "hardware/encoder_timing.h"
 #include "hardware/inbound_parser.h"
 #include "profiles/common/profile_pass.h"
 #include "profiles/profile_table.h"
@@ -119,6 +120,7 @@ void SimulatorWorker::on_connected()
         io_.log.append("\nMSFS ON.");
         state_.old_MSFSON = 1;
     }
+    end_hold_back(context_.encoder);
     // The main loop marks every pass, so the work runs once per connection.
     if (state_.connect_work_due) {
         run_connect_work();

@@ -15,21 +15,18 @@ namespace {
 constexpr int kInputSeen = 1;
 constexpr int kFirstStep = 2;
 constexpr int kReconciled = 5;
-constexpr int kResentAfterRest = 2;
 
-struct ReconciliationStep {
-    TimerWindow window;
-    int status;
-};
-
-// About 0.75, 1.25 and 1.75 s after the last input.
-constexpr ReconciliationStep kSteps[] = {
-    {{7.5f, 10.0f}, 2},
-    {{12.5f, 15.0f}, 3},
-    {{17.5f, 20.0f}, 4},
-};
-
-constexpr TimerWindow kFullResend{22.5f, 25.0f};
+// The steps of statuses 2, 3 and 4 about 0.75, 1.25 and 1.75 s after the
+// last input, and every value again at 2.25 s, in tenths of the timer. A step
+// is due once the timer has got that far, not only while it passes: between
+// two runs (a slow simulation rate, a hitch, the simulator away) the timer
+// can move past a moment. A step that ran late holds the next one back for a
+// quarter of a second, the least the aircraft ever had to answer a nudge, so
+// that late steps never nudge again before it moved; from the full resend on
+// the steps that did not run are given up.
+constexpr float kStepTimes[] = {7.5f, 12.5f, 17.5f};
+constexpr float kStepSpacing = 2.5f;
+constexpr float kFullResendAt = 22.5f;
 
 // Knob turns that carry the window's value.
 constexpr int kValueCodes[] = {3, 4, 13, 14, 17, 18, 21, 22, 101, 102};
@@ -72,23 +69,35 @@ void note_fenix_input(bool input, FenixSchedule& schedule)
 
 // After a knob turn with a value the aircraft is stepped towards the panel;
 // after any other input the values are released at the first step.
+bool step_due(const FenixSchedule& schedule, float t)
+{
+    const int status = schedule.fenix_update_status;
+    if (status < kFirstStep || status >= kReconciled || t >= kFullResendAt) {
+        return false;
+    }
+    const float at = kStepTimes[status - kFirstStep];
+    if (status == kFirstStep) {
+        return t >= at;
+    }
+    return t >= std::max(at, schedule.last_step_at + kStepSpacing);
+}
+
 void reconcile_due_step(const BlankEncoderContext& c, float t)
 {
     FenixSchedule& schedule = c.schedule;
-    for (const ReconciliationStep& step : kSteps) {
-        if (!step.window.contains(t) || schedule.fenix_update_status != step.status) {
-            continue;
-        }
-        const int code = c.feedback.LLH;
-        if (listed(code, kValueCodes)) {
-            c.reconciliation.reconcile(step.status, listed(code, kBaroCodes),
-                                       c.encoder.permissions);
-            schedule.fenix_update_status = step.status + 1;
-        } else {
-            forget_values(c.display, kForgotten);
-            c.encoder.permissions = SendPermissions{};
-            schedule.fenix_update_status = kReconciled;
-        }
+    if (!step_due(schedule, t)) {
+        return;
+    }
+    const int status = schedule.fenix_update_status;
+    schedule.last_step_at = t;
+    const int code = c.feedback.LLH;
+    if (listed(code, kValueCodes)) {
+        c.reconciliation.reconcile(status, listed(code, kBaroCodes), c.encoder.permissions);
+        schedule.fenix_update_status = status + 1;
+    } else {
+        forget_values(c.display, kForgotten);
+        c.encoder.permissions = SendPermissions{};
+        schedule.fenix_update_status = kReconciled;
     }
 }
 
@@ -105,16 +114,20 @@ void synchronise_sides(const BlankEncoderContext& c, float t)
     c.encoder.sendaltdetect = 1;
 }
 
-// Every value goes out again 2.25 s after the last input, and stays free
-// until the next input.
-void resend_after_rest(DisplayModel& display, EncoderState& encoder, float t)
+// Every value goes out again 2.25 s after the last input, or at once when
+// the timer is already past that, and stays free until the next input; a
+// reconciliation step that did not run by then is given up.
+void resend_after_rest(DisplayModel& display, EncoderState& encoder, FenixSchedule& schedule, float t)
 {
     int& pause = encoder.clock.deltatime_pause;
-    if (pause == 0 && kFullResend.contains(t)) {
+    if (pause == 0 && t >= kFullResendAt) {
         forget_values(display, kForgottenAfterRest);
-        pause = kResentAfterRest;
+        pause = kPauseResent;
+        if (schedule.fenix_update_status >= kFirstStep) {
+            schedule.fenix_update_status = kReconciled;
+        }
     }
-    if (pause == kResentAfterRest) {
+    if (pause == kPauseResent) {
         encoder.permissions = SendPermissions{};
     }
 }
@@ -141,7 +154,7 @@ void sendblankLCDvalue(const BlankEncoderContext& c)
         reconcile_due_step(c, t);
     }
     synchronise_sides(c, t);
-    resend_after_rest(c.display, c.encoder, t);
+    resend_after_rest(c.display, c.encoder, c.schedule, t);
     const ScanRange range = all_on_range(c);
     DisplayModel& display = c.display;
     send_efis_slots(display.output_EFIS, display.old_output_EFIS,

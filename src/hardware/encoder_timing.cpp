@@ -68,6 +68,12 @@ void start_encoder_run(EncoderState& state, bool input)
     advance_timer(state.clock);
 }
 
+void end_hold_back(EncoderState& state)
+{
+    state.permissions = SendPermissions{};
+    state.clock.deltatime_pause = kPauseResent;
+}
+
 bool efis_sync_due(int& sendaltdetect, float t, int EFIS_connected)
 {
     if (sendaltdetect < 1 || EFIS_connected != 1) {

@@ -20,6 +20,12 @@ inline constexpr TimerWindow kEfisSyncFire{50.0f, 60.0f};
 // so), and advance the timer by the real time that passed.
 void start_encoder_run(EncoderState& state, bool input);
 
+// A new connection to the simulator: what the panel shows is the aircraft as
+// it is now, so no value waits for the input of an earlier connection. The
+// timer cannot tell: the simulator's clock it reads turns every ten seconds,
+// and a gap of any length moves it by less.
+void end_hold_back(EncoderState& state);
+
 // Arms the EFIS synchronisation and tells whether it is due in this run.
 bool efis_sync_due(int& sendaltdetect, float t, int EFIS_connected);
 

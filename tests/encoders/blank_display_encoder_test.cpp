@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "encoder_harness.h"
+#include "hardware/encoder_timing.h"
 #include "profiles/fenix/fenix_sides.h"
 #include "profiles/fenix/fenix_sync.h"
 #include "support/recording_sim.h"
@@ -111,9 +112,11 @@ double resolution(float rate)
 
 const std::vector<std::string> kAllValues = commands_of("_2992,S250,H270,A10000,V1200,");
 
+// At rate 0.25 the timer moves 0.4 s at a time and passes over moments that
+// do not fall on its steps; each step still runs once, on the run after it.
 TEST(BlankDisplayEncoder, AHeadingTurnIsReconciledThreeTimesThenEverythingIsResent)
 {
-    for (const float rate : {1.0f, 0.5f, 4.0f}) {
+    for (const float rate : {1.0f, 0.5f, 4.0f, 0.25f}) {
         Rig rig;
         rig.clock.rate = rate;
         rig.settle();
@@ -133,6 +136,89 @@ TEST(BlankDisplayEncoder, AHeadingTurnIsReconciledThreeTimesThenEverythingIsRese
             EXPECT_LT(batches[i].at, kDue[i] + resolution(rate)) << "rate " << rate << " step " << i;
         }
         EXPECT_EQ(rig.statuses, (std::vector<int>{1, 2, 3, 4, 5})) << "rate " << rate;
+    }
+}
+
+// A hitch carries the timer past a moment, or past several: the steps that
+// are due run one per run, a quarter of a second apart, and none is lost
+// before the full resend takes over.
+TEST(BlankDisplayEncoder, AHitchDelaysTheStepsWithoutLosingThem)
+{
+    struct Case {
+        const char* id;
+        double hitch_at;  // seconds after the input
+        double hitch;     // seconds the timer jumps
+        std::size_t nudges;
+    };
+    constexpr Case kCases[] = {
+        {"0.3-s-near-0.75", 0.7, 0.3, 3},
+        {"0.6-s-over-1.25", 1.0, 0.6, 3},
+        {"past-two-steps", 0.7, 1.1, 2},
+        {"past-the-resend", 0.5, 1.9, 0},
+    };
+    for (const Case& c : kCases) {
+        Rig rig;
+        rig.settle();
+        rig.run("3,275;");
+        std::size_t nudges = 0;
+        std::size_t resends = 0;
+        double previous_nudge = -1.0;
+        for (double t = kStep; t < 4.0; t += kStep) {
+            const bool hitch = t < c.hitch_at + kStep / 2 && t + kStep > c.hitch_at + kStep / 2;
+            rig.clock.advance(hitch ? c.hitch : kStep);
+            if (hitch) {
+                t += c.hitch - kStep;
+            }
+            rig.run();
+            if (!rig.sim.events.empty()) {
+                EXPECT_EQ(rig.sim.events, (std::vector<Event>{{425, 5}})) << c.id;
+                // The timer counts whole tenths, which a hitch leaves out of
+                // step with real time by up to one.
+                EXPECT_GE(t - previous_nudge, 0.25 - 0.1 - 1e-6) << c.id << ": nudges too close at " << t;
+                previous_nudge = t;
+                ++nudges;
+            }
+            if (rig.panel.commands == kAllValues) {
+                ++resends;
+                EXPECT_LT(t, std::max(2.25, c.hitch_at + c.hitch) + 0.1 + kStep) << c.id;
+            }
+            rig.sim.events.clear();
+            rig.panel.commands.clear();
+        }
+        EXPECT_EQ(nudges, c.nudges) << c.id;
+        EXPECT_EQ(resends, 1u) << c.id;
+        EXPECT_EQ(rig.schedule.fenix_update_status, 5) << c.id;
+    }
+}
+
+// The simulator away for longer than the dial's ten seconds: wherever the
+// timer lands, the values come back at once once the connection is new, and
+// the schedule of the turn before the gap does not nudge the new flight.
+TEST(BlankDisplayEncoder, ANewConnectionAfterAGapReleasesEveryValueAtOnce)
+{
+    for (const double gap : {29.5, 30.0, 34.4, 37.0}) {
+        Rig rig;
+        rig.settle();
+        rig.run("3,275;");
+        for (double t = kStep; t < 0.5; t += kStep) {
+            rig.clock.advance(kStep);
+            rig.run();
+        }
+        rig.panel.commands.clear();
+        rig.sim.events.clear();
+
+        rig.clock.advance(gap);
+        end_hold_back(rig.encoder);
+        rig.schedule = FenixSchedule{};
+        rig.display.old_blankLCDoutput = kBlankSentinels;
+        rig.run();
+        for (const char* value : {"S250,", "H270,", "A10000,", "V1200,"}) {
+            EXPECT_NE(std::find(rig.panel.commands.begin(), rig.panel.commands.end(), value), rig.panel.commands.end())
+                << gap << ": " << value;
+        }
+        for (const auto& batch : rig.batches(3.0)) {
+            EXPECT_TRUE(batch.events.empty()) << gap << ": nudged at " << batch.at;
+        }
     }
 }
 

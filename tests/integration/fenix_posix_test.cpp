@@ -124,6 +124,53 @@ TEST_F(FenixBridge, FastSpinsLosingStepsEndWithTheAircraftAtThePanelsValue)
     spin_and_agree({"altitude-1000", emu::Knob::altitude, "Brindlecove_FENIX_ALT_RETURN", 21000, sendAlt, 426});
 }
 
+bool shows_values(const PanelState& s)
+{
+    for (const int window : {emu::speed_window, emu::heading_window, emu::altitude_window}) {
+        if (s.windows[window].show != emu::Show::value) {
+            return false;
+        }
+    }
+    return s.windows[emu::speed_window].value == 250 && s.windows[emu::altitude_window].value == 10000;
+}
+
+// The simulator quits half a second after a knob turn and is back half a
+// minute later, which the encoder's clock, turning every ten seconds, cannot
+// tell from a moment: the windows must not wait for it to come round.
+TEST_F(FenixBridge, AQuitJustAfterATurnLeavesNoWindowDarkAfterTheReturn)
+{
+    start("clock realtime 60\n"
+          "model \"ATCCOM.AC_MODEL_A320.0.text\"\n"
+          "area \"Brindlecove_FENIX_ALT_RETURN\" 10000\n"
+          "area \"Brindlecove_FENIX_SPD_RETURN\" 250\n"
+          "area \"Brindlecove_FENIX_HDG_RETURN\" 90\n"
+          "area \"Brindlecove_FENIX_VS_DASH_RETURN\" 1\n"
+          "area \"Halcyonwerk-announ-fenix\" 1\n"
+          "at 6s quit\n"
+          "at 36s restart\n");
+    ASSERT_TRUE(panel_shows(shows_values)) << emu::render_panel(panel.state());
+    const auto seconds = [this] {
+        return sim->inspect([](simdouble::SimConnectDouble& sim_double, simdouble::Recorder&) {
+            const auto& state = sim_double.world().sim;
+            return static_cast<double>(state.frame) / state.frames_per_second;
+        });
+    };
+    ASSERT_TRUE(eventually([&] { return seconds() >= 5.5; }, 10s));
+    ASSERT_EQ(panel.turn(emu::Knob::heading, 1), 0);
+    ASSERT_TRUE(eventually([&] { return received_blanking(panel); }, 10s)) << "the quit blanks the panel";
+    ASSERT_FALSE(shows_values(panel.state()));
+
+    const auto connected = [this] {
+        return sim->inspect([](simdouble::SimConnectDouble& sim_double, simdouble::Recorder&) {
+            return sim_double.world().connection.link == simdouble::Link::open;
+        });
+    };
+    ASSERT_TRUE(eventually([&] { return seconds() >= 36.0 && connected(); }, 45s));
+    EXPECT_TRUE(panel.wait_for([](const PanelState& state, const emu::CommandLog&) { return shows_values(state); },
+                               1s))
+        << emu::render_panel(panel.state());
+}
+
 // Whether `parts` occur in `text` in this order.
 bool in_order(const std::string& text, std::initializer_list<const char*> parts)
 {

@@ -22,6 +22,13 @@ void fenix_send_output(const Profile& profile, ProfileContext& context)
                        panel_input_arrived(context.parser), context.options, sides, reconciliation, context.panel});
 }
 
+// A knob turn of an earlier connection has nothing left to reconcile with
+// the aircraft of this one.
+void fenix_on_connect(ProfileContext& context, const Connection&)
+{
+    context.states.of<FenixState>().schedule = FenixSchedule{};
+}
+
 }  // namespace
 
 const Profile fenix_profile{
@@ -35,6 +42,7 @@ const Profile fenix_profile{
     .side_sync = fenix_sync_sides,
     .efis_both = fenix_sync_sides,
     .nd_reset_event = event_id(500, "Brindlecove-lvar_access.FENIX_ND"),
+    .on_connect = fenix_on_connect,
 };
 
 }  // namespace skarveld
