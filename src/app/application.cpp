@@ -365,7 +365,7 @@ void Application::RESET_DOWN()
 {
     darken_lamps(window_);
     window_.set_picture(Control::Reset, Picture::RESET_photo);
-    flags_.old_aircraft = kForceSetUp;
+    flags_.setup_requested = 1;
     flags_.rediscovery_requested = 1;
     // The display model belongs to the simulator worker, which resets it.
     options_.display_reset_requested = 1;

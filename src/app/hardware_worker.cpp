@@ -207,7 +207,7 @@ void HardwareWorker::panel_found(int port, Search search)
     state_.period = kPeriodFound;
     links_.flags.hardwarecheckfail = 0;
     links_.flags.hardwareconnected = 1;
-    links_.flags.old_aircraft = kForceSetUp;
+    links_.flags.setup_requested = 1;
     links_.options.display_reset_requested = 1;
     links_.flags.simulator_wake.raise();
 }

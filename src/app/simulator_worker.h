@@ -73,6 +73,9 @@ private:
     void main_pass();
     void panel_pass();
     void no_panel_pass();
+    // Whether the profile must be set up: the aircraft changed, or a set-up
+    // was asked for.
+    bool set_up_due();
     const Profile& active_profile() const;
     void set_up(const Profile& profile);
     void show_module_lamp(const Profile& profile);

@@ -6,6 +6,7 @@
 
 #include "app/hardware_worker.h"
 #include "app/settings.h"
+#include "app/work_wait.h"
 #include "hardware_worker_harness.h"
 #include "support/fake_clock.h"
 #include "support/recording_sink.h"
@@ -197,8 +198,11 @@ TEST(HardwareWorker, PanelFoundAgainIsLoggedSetUpAgainAndSentInFull)
         EXPECT_EQ(rig.flags.connectedPort, c.found.port) << c.id;
         EXPECT_EQ(rig.options.EFIS_connected, c.found.efis) << c.id;
         EXPECT_EQ(rig.flags.hardwareconnected, 1) << c.id;
-        EXPECT_EQ(rig.flags.old_aircraft, 999) << c.id;
+        EXPECT_TRUE(take_request(rig.flags.setup_requested)) << c.id;
+        EXPECT_EQ(rig.flags.old_aircraft, 1) << c.id << ": the simulator worker's to write";
         EXPECT_TRUE(take_request(rig.options.display_reset_requested)) << c.id;
+        EXPECT_TRUE(wait_for_work({.wake = rig.flags.simulator_wake.waitable()}, 0ms).wake)
+            << c.id << ": the simulator worker is woken for the requests";
         EXPECT_EQ(rig.period(), kPeriodFound) << c.id;
         EXPECT_EQ(rig.flags.hardwarecheckfail, 1) << c.id << ": cleared, then this pass's request counted";
 

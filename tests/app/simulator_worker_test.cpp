@@ -326,13 +326,13 @@ TEST_F(SimulatorWorkerTest, DeclinedPromptNeverReturnsAndKeepsTheLampDark)
     EXPECT_EQ(worker.state().WASM_ignore, 1);
 
     world.module.WASM_notfound_prompt = 0;
-    world.flags.old_aircraft = 999;
+    world.flags.setup_requested = 1;
     steps(2);
     EXPECT_EQ(desktop.asked.size(), 1u);
     EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::None);
 
     world.module.Brindlecove_PING = ping;
-    world.flags.old_aircraft = 999;
+    world.flags.setup_requested = 1;
     steps(2);
     EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green) << "the module answered after all";
 }
@@ -369,6 +369,44 @@ TEST_F(SimulatorWorkerTest, BuildInformationIsReadOnEveryNewConnection)
     EXPECT_EQ(world.states.FBW_ver_dev, 1);
     EXPECT_EQ(count_in_log("\nMSFS ON."), 2);
     EXPECT_EQ(count_in_log("\nMSFS OFF."), 1);
+}
+
+// A set-up asked for while the worker sets the profile up, between its
+// comparison of the aircraft and its note of the profile set up (here at the
+// module lamp the set-up shows), as Reset or a panel found again may come:
+// the next pass sets the profile up again, and only that one.
+TEST(SimulatorWorkerSetUp, RequestRaisedDuringASetUpIsServedByTheNextPass)
+{
+    struct Case {
+        const char* id;
+        int hardwareconnected;
+    };
+    constexpr Case kCases[] = {{"panel", 1}, {"no-panel", 0}};
+    for (const Case& c : kCases) {
+        WorkerRig rig;
+        rig.simulator(kDefaultAirbus);
+        rig.world.flags.hardwareconnected = c.hardwareconnected;
+        ASSERT_TRUE(rig.connected_with(kDefaultProfile)) << c.id;
+        rig.steps(5);
+        const int set_ups = rig.count_in_log("\nSTOCK/LVFR");
+        int raised = 0;
+        rig.window.after_post = [&] {
+            if (raised++ == 0) {
+                rig.world.flags.setup_requested = 1;
+            }
+        };
+
+        rig.world.flags.setup_requested = 1;
+        rig.steps(1);
+        ASSERT_EQ(raised, 1) << c.id << ": the set-up shows the lamp";
+        EXPECT_EQ(rig.count_in_log("\nSTOCK/LVFR"), set_ups + 1) << c.id;
+        EXPECT_EQ(rig.world.flags.setup_requested, 1) << c.id << ": the request raised meanwhile is kept";
+
+        rig.steps(5);
+        EXPECT_EQ(rig.count_in_log("\nSTOCK/LVFR"), set_ups + 2) << c.id << ": served once";
+        EXPECT_EQ(rig.world.flags.setup_requested, 0) << c.id;
+        EXPECT_EQ(rig.world.flags.old_aircraft, kDefaultProfile) << c.id;
+    }
 }
 
 TEST_F(SimulatorWorkerTest, DisplayResetAskedByAnotherThreadHappensInTheNextStep)
