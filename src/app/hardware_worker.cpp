@@ -65,10 +65,7 @@ void HardwareWorker::OnDoWork1(std::stop_token stop)
 
 void HardwareWorker::pause()
 {
-    // The period is slept in its own units so that a stop never waits long.
-    for (int unit = 0; unit < state_.period && !stop_.stop_requested(); ++unit) {
-        links_.clock.sleep_for(kPeriodUnit);
-    }
+    links_.clock.sleep_unless_stopped(kPeriodUnit * state_.period, stop_);
 }
 
 WorkerStep HardwareWorker::pass()

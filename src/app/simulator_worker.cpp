@@ -13,10 +13,12 @@
 
 namespace skarveld {
 
-void SimulatorWorker::OnDoWork(const std::atomic<bool>& stop)
+void SimulatorWorker::OnDoWork(const std::stop_token& stop)
 {
+    // The stop also ends the pause the worker may be waiting in.
+    const std::stop_callback wake(stop, [this] { context_.flags.simulator_wake.raise(); });
     context_.flags.MSFStrend_on = 1;
-    while (!stop) {
+    while (!stop.stop_requested()) {
         step();
     }
     io_.link.close();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "app/library_notice.h"
 #include "app/simulator_worker.h"
+#include "app/work_pace.h"
 #include "hardware/panel_commands.h"
 #include "hardware_worker_harness.h"
 #include "profiles/default/stock_profile.h"
@@ -599,16 +601,44 @@ TEST_F(SimulatorWorkerTest, RunsOnItsThreadUntilStopped)
 {
     simulator(kDefaultAirbus);
     world.flags.hardwareconnected = 0;
-    std::atomic<bool> stop{false};
-    std::thread thread([&] { worker.OnDoWork(stop); });
+    std::stop_source stop;
+    std::thread thread([&] { worker.OnDoWork(stop.get_token()); });
     for (int wait = 0; wait < 5000 && world.flags.MSFSON != 1; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(world.flags.MSFSON, 1);
-    stop = true;
+    stop.request_stop();
     thread.join();
     EXPECT_EQ(world.flags.MSFStrend_on, 1);
     EXPECT_FALSE(world.link.connected()) << "the connection is closed on the way out";
+}
+
+// The program's pace: without a simulator or a panel the worker waits for
+// work, here for up to a minute. A stop is such work: the worker ends at once.
+TEST(SimulatorWorkerStop, AStopEndsAPauseThatOnlyWorkEnds)
+{
+    test::ProfileWorld world;
+    world.flags.MSFSstartloop = 1;
+    PanelPort port;
+    WorkPace pace{real_clock(), {port, world.link, world.flags}, PassPace::on_work, Millis(60000)};
+    SimulatorState state{{world.panel, world.sim, world.link, world.options, world.flags, pace}};
+    test::TempDir dir;
+    Log log{(dir.path() / "log.txt").string()};
+    test::ImmediatePoster window;
+    test::ScriptedDesktop desktop;
+    SharedText WASM_folder;
+    SimulatorWorkerIo io{world.link, port, log, window, desktop, WASM_folder, {}, {}};
+    SimulatorWorker worker{state.context, io};
+    test::InProcessDouble absent{"simulator absent\nclock step\n", world.clock};
+    ASSERT_TRUE(world.link.attach(absent.api()));
+
+    std::stop_source stop;
+    auto run = std::async(std::launch::async, [&] { worker.OnDoWork(stop.get_token()); });
+    for (int wait = 0; wait < 5000 && world.flags.MSFStrend_on != 1; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stop.request_stop();
+    EXPECT_TRUE(run.wait_for(std::chrono::seconds(5)) == std::future_status::ready) << "still waiting after the stop";
 }
 
 }  // namespace
