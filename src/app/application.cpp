@@ -101,7 +101,7 @@ Application::Application(ApplicationSetup setup)
       files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
       log_(files_.logpath),
       link_(setup_.simconnect_library),
-      pace_(setup_.clock, {port_, link_, flags_}),
+      pace_(setup_.clock, {port_, link_, flags_}, setup_.pace),
       sim_({port_, link_, link_, options_, flags_, pace_}),
       worker_desktop_(setup_.desktop, roster_),
       sim_io_{link_,

@@ -80,6 +80,8 @@ struct ApplicationSetup {
     // The name under which a later start asks this program for its
     // diagnostics report; empty: nobody can ask.
     std::string diagnostics_request;
+    // The simulator worker's pace; only the benchmarks choose the fixed one.
+    PassPace pace = PassPace::on_work;
 };
 
 // The name the program's diagnostics requests go by.
