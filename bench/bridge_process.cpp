@@ -76,7 +76,8 @@ bool BridgeProcess::make_world()
         }
     }
     fs::permissions(root / "run", fs::perms::owner_all, error);
-    return write_file(state / "path.txt", community.string()) && copy_program(SKARVELD_PROGRAM, root / "bin/skarveld") &&
+    const char* program = options_.pace == PassPace::fixed_1ms ? SKARVELD_FIXED_PACE_PROGRAM : SKARVELD_PROGRAM;
+    return write_file(state / "path.txt", community.string()) && copy_program(program, root / "bin/skarveld") &&
            (!options_.with_library || copy_program(SIMCONNECT_LIBRARY, root / "bin/libSimConnect.so"));
 }
 
@@ -99,9 +100,6 @@ int BridgeProcess::start()
     };
     if (options_.record) {
         environment.push_back("SIMDOUBLE_RECORD=" + record_path());
-    }
-    if (options_.pace == PassPace::fixed_1ms) {
-        environment.push_back("SKARVELD_PASS_PACE=fixed");
     }
     std::vector<char*> envp;
     for (std::string& entry : environment) {

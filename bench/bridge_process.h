@@ -1,5 +1,6 @@
 #pragma once
-// The real console program `skarveld` as a child process in a private world
+// The real console program `skarveld` (for the fixed pace the benchmarks'
+// build of it, `skarveld_fixed_pace`) as a child process in a private world
 // of its own: a temporary folder with a start directory that ships the
 // simulator module and names a Community folder already holding it (so the
 // program opens on its operating page and starts its workers at once), a
@@ -17,7 +18,7 @@ struct BridgeOptions {
     std::string scenario;               // the double's scenario file
     bool with_library = true;           // false: no SimConnect library beside the program
     bool record = false;                // the double writes its call record
-    PassPace pace = PassPace::on_work;  // fixed_1ms: SKARVELD_PASS_PACE=fixed in its environment
+    PassPace pace = PassPace::on_work;  // fixed_1ms: the benchmarks' build of the program at that pace
 };
 
 class BridgeProcess {

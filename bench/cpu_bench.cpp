@@ -2,7 +2,7 @@
 // life in: no simulator and no panel, no simulator with the panel, connected
 // with the panel idle (and the two other combinations for comparison), each
 // with the simulator worker waiting for work and then with its old 1 ms pace
-// (SKARVELD_PASS_PACE=fixed), for the same time. The double runs inside the
+// (the benchmarks' build of the program at that pace), for the same time. The double runs inside the
 // program's process, as SimConnect.dll does in the simulator's client, so
 // the connected figures include the double's work done in the program's calls
 // (without its call record); the double's own frame-signal thread is counted

@@ -1,13 +1,13 @@
 #include "in_process_bridge.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -127,7 +127,7 @@ struct InProcessBridge::Parts {
     SharedText WASM_folder;
     SimulatorWorkerIo io{link, port, log, window, desktop, WASM_folder, {}, {}};
     SimulatorWorker worker{state.context, io};
-    std::atomic<bool> stop{false};
+    std::stop_source stop;
     std::thread thread;
 };
 
@@ -205,8 +205,7 @@ InProcessBridge::InProcessBridge(PassPace pace) : parts_(std::make_unique<Parts>
 
 InProcessBridge::~InProcessBridge()
 {
-    parts_->stop = true;
-    parts_->flags.simulator_wake.raise();
+    parts_->stop.request_stop();
     if (parts_->thread.joinable()) {
         parts_->thread.join();
     }
@@ -250,7 +249,7 @@ bool InProcessBridge::start(std::string_view scenario_text)
     p.flags.MSFSstartloop = 1;
     p.flags.SERIALstartloop = 1;
     p.flags.hardwareconnected = 1;
-    p.thread = std::thread([&p] { p.worker.OnDoWork(p.stop); });
+    p.thread = std::thread([&p] { p.worker.OnDoWork(p.stop.get_token()); });
     return true;
 }
 

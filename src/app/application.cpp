@@ -15,8 +15,8 @@
 namespace skarveld {
 namespace {
 
-// How long a close waits for the workers at work. They notice the stop
-// within a tenth of a second; this only bounds one that overran it.
+// How long a close waits for the workers at work. The stop ends their
+// pauses and searches at once; this only bounds one that overran it.
 constexpr Millis kWorkerStopGrace{1500};
 
 // Controls whose handler runs on a click, besides the settings buttons.
@@ -101,7 +101,7 @@ Application::Application(ApplicationSetup setup)
       files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
       log_(files_.logpath),
       link_(setup_.simconnect_library),
-      pace_(setup_.clock, {port_, link_, flags_}),
+      pace_(setup_.clock, {port_, link_, flags_}, setup_.pace),
       sim_({port_, link_, link_, options_, flags_, pace_}),
       worker_desktop_(setup_.desktop, roster_),
       sim_io_{link_,
@@ -125,8 +125,6 @@ Application::Application(ApplicationSetup setup)
 Application::~Application()
 {
     shutdown_.request_stop();
-    sim_stop_ = true;
-    flags_.simulator_wake.raise();
 }
 
 void Application::start()
@@ -162,7 +160,7 @@ void Application::startMSFSworker()
     roster_.started();
     MSFSworker = std::jthread([this] {
         name_this_thread("sim worker");
-        sim_worker_.OnDoWork(sim_stop_);
+        sim_worker_.OnDoWork(shutdown_.get_token());
         roster_.finished();
     });
     flags_.MSFSstartloop = 1;
@@ -196,7 +194,7 @@ void Application::startSERIALTESTING()
         [this] { setup_.host.request_close(); },
     });
     roster_.started();
-    // The worker stops with the program's close, not by its own thread's token.
+    // Both workers stop with the program's close, not by their threads' own tokens.
     SERIALSTATUS = std::jthread([this] {
         name_this_thread("hardware check");
         hw_worker_->OnDoWork1(shutdown_.get_token());
@@ -365,7 +363,7 @@ void Application::RESET_DOWN()
 {
     darken_lamps(window_);
     window_.set_picture(Control::Reset, Picture::RESET_photo);
-    flags_.old_aircraft = kForceSetUp;
+    flags_.setup_requested = 1;
     flags_.rediscovery_requested = 1;
     // The display model belongs to the simulator worker, which resets it.
     options_.display_reset_requested = 1;
@@ -453,8 +451,6 @@ void Application::EFIS_tab_Click()
 bool Application::stop_workers(Millis grace)
 {
     shutdown_.request_stop();
-    sim_stop_ = true;
-    flags_.simulator_wake.raise();
     const WorkerRoster::Settled settled = roster_.wait_settled(grace);
     module_work_.close();
     if (settled != WorkerRoster::Settled::AllFinished) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -81,6 +80,8 @@ struct ApplicationSetup {
     // The name under which a later start asks this program for its
     // diagnostics report; empty: nobody can ask.
     std::string diagnostics_request;
+    // The simulator worker's pace; only the benchmarks choose the fixed one.
+    PassPace pace = PassPace::on_work;
 };
 
 // The name the program's diagnostics requests go by.
@@ -224,9 +225,9 @@ private:
     SimulatorWorker sim_worker_;
     std::optional<HardwareWorker> hw_worker_;
 
-    // Workers last: they stop and join before the state they use goes.
+    // Workers last: they stop and join before the state they use goes. The
+    // one stop of both workers and of every panel search.
     std::stop_source shutdown_;
-    std::atomic<bool> sim_stop_{false};
     std::jthread MSFSworker;
     std::jthread SERIALSTATUS;
     std::optional<RequestListener> diagnostics_requests_;

@@ -65,10 +65,7 @@ void HardwareWorker::OnDoWork1(std::stop_token stop)
 
 void HardwareWorker::pause()
 {
-    // The period is slept in its own units so that a stop never waits long.
-    for (int unit = 0; unit < state_.period && !stop_.stop_requested(); ++unit) {
-        links_.clock.sleep_for(kPeriodUnit);
-    }
+    links_.clock.sleep_unless_stopped(kPeriodUnit * state_.period, stop_);
 }
 
 WorkerStep HardwareWorker::pass()
@@ -207,7 +204,7 @@ void HardwareWorker::panel_found(int port, Search search)
     state_.period = kPeriodFound;
     links_.flags.hardwarecheckfail = 0;
     links_.flags.hardwareconnected = 1;
-    links_.flags.old_aircraft = kForceSetUp;
+    links_.flags.setup_requested = 1;
     links_.options.display_reset_requested = 1;
     links_.flags.simulator_wake.raise();
 }

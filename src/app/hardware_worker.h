@@ -75,8 +75,8 @@ public:
     explicit HardwareWorker(HardwareWorkerLinks links);
 
     // The worker's body: passes and pauses until `stop` is requested or the
-    // user accepted the firmware update (then `close_window`). A stop is
-    // noticed within 100 ms of pausing; a search it ends changes nothing.
+    // user accepted the firmware update (then `close_window`). A stop ends
+    // the pause at once; a search it ends changes nothing.
     void OnDoWork1(std::stop_token stop);
 
     // One pass without its pause; End once the user accepted the firmware update.

@@ -12,10 +12,12 @@
 
 namespace skarveld {
 
-void SimulatorWorker::OnDoWork(const std::atomic<bool>& stop)
+void SimulatorWorker::OnDoWork(const std::stop_token& stop)
 {
+    // The stop also ends the pause the worker may be waiting in.
+    const std::stop_callback wake(stop, [this] { context_.flags.simulator_wake.raise(); });
     context_.flags.MSFStrend_on = 1;
-    while (!stop) {
+    while (!stop.stop_requested()) {
         step();
     }
     io_.link.close();
@@ -49,7 +51,7 @@ void SimulatorWorker::serve_requests()
     const unsigned failed_writes = io_.port.failed_writes();
     if (failed_writes != state_.failed_writes_seen) {
         state_.failed_writes_seen = failed_writes;
-        context_.flags.old_aircraft = kForceSetUp;
+        context_.flags.setup_requested = 1;
     }
     if (take_request(context_.options.efis_both_requested) && context_.flags.MSFSON == 1) {
         EFIS_both(active_profile(), context_);
@@ -115,7 +117,7 @@ void SimulatorWorker::on_connected()
 {
     context_.flags.MSFSON = 1;
     if (state_.old_MSFSON != 1) {
-        context_.flags.old_aircraft = kForceSetUp;
+        context_.flags.setup_requested = 1;
         resetDISPLAY(context_.display, context_.feedback);
         io_.log.append("\nMSFS ON.");
         state_.old_MSFSON = 1;
@@ -180,7 +182,7 @@ void SimulatorWorker::main_pass()
 void SimulatorWorker::panel_pass()
 {
     if (state_.hardwareconnected_old != 1) {
-        context_.flags.old_aircraft = kForceSetUp;
+        context_.flags.setup_requested = 1;
         state_.hardwareconnected_old = 1;
         // A panel that comes back starts a new line: the half message its
         // unplugging may have left must not be joined to its first one.
@@ -189,7 +191,7 @@ void SimulatorWorker::panel_pass()
     read_panel();
     select_aircraft(context_.id);
     const Profile& profile = active_profile();
-    if (context_.id.aircraft != context_.flags.old_aircraft) {
+    if (set_up_due()) {
         set_up(profile);
         context_.flags.old_aircraft = context_.id.aircraft;
     }
@@ -208,12 +210,20 @@ void SimulatorWorker::no_panel_pass()
     // Without a panel there is nothing to show, and the profile's own loop
     // pumps the messages whichever of its variants the aircraft needs.
     const Profile& profile = profile_entry(context_.id.aircraft);
-    if (context_.id.aircraft != context_.flags.old_aircraft) {
+    if (set_up_due()) {
         log_profile(profile);
         show_module_lamp(profile);
         context_.flags.old_aircraft = context_.id.aircraft;
     }
     profile.loop(context_);
+}
+
+// The request is taken here, with the comparison: one raised during the
+// set-up that follows is kept for the next pass.
+bool SimulatorWorker::set_up_due()
+{
+    const bool requested = take_request(context_.flags.setup_requested);
+    return requested || context_.id.aircraft != context_.flags.old_aircraft;
 }
 
 const Profile& SimulatorWorker::active_profile() const

@@ -1,7 +1,7 @@
 #pragma once
-#include <atomic>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 #include "app/desktop.h"
 #include "app/log.h"
@@ -54,8 +54,9 @@ class SimulatorWorker {
 public:
     SimulatorWorker(ProfileContext& context, SimulatorWorkerIo& io) : context_(context), io_(io) {}
 
-    // Steps until `stop` is set, then closes the simulator connection.
-    void OnDoWork(const std::atomic<bool>& stop);
+    // Steps until `stop` is requested, which also ends the pause the worker
+    // waits in, then closes the simulator connection.
+    void OnDoWork(const std::stop_token& stop);
     // One step: a connection attempt (when due) and a pass without the
     // simulator, or one main-loop pass while connected.
     void step();
@@ -74,6 +75,9 @@ private:
     void main_pass();
     void panel_pass();
     void no_panel_pass();
+    // Whether the profile must be set up: the aircraft changed, or a set-up
+    // was asked for.
+    bool set_up_due();
     const Profile& active_profile() const;
     void set_up(const Profile& profile);
     void show_module_lamp(const Profile& profile);

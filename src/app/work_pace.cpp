@@ -1,19 +1,10 @@
 #include "app/work_pace.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
-#include <thread>
 
 namespace skarveld {
 
 using std::chrono::microseconds;
-
-PassPace pass_pace_from_environment()
-{
-    const char* pace = std::getenv("SKARVELD_PASS_PACE");
-    return pace != nullptr && std::string_view(pace) == "fixed" ? PassPace::fixed_1ms : PassPace::on_work;
-}
 
 void WorkPace::sleep_for(Millis pause)
 {

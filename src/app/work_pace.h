@@ -21,13 +21,12 @@ namespace skarveld {
 // within it.
 inline constexpr Millis kLongestPause{100};
 
+// Chosen by the code that builds the worker: the program waits for work, the
+// benchmarks compare the fixed pace.
 enum class PassPace {
-    on_work,   // pauses end on work
+    on_work,    // pauses end on work
     fixed_1ms,  // the pause as it is asked for, 1 ms per pass; kept for comparisons
 };
-
-// SKARVELD_PASS_PACE=fixed chooses the fixed pace; anything else waits for work.
-PassPace pass_pace_from_environment();
 
 class WorkPace final : public Clock {
 public:
@@ -39,8 +38,7 @@ public:
         SharedFlags& flags;
     };
 
-    WorkPace(Clock& clock, const Sources& sources, PassPace pace = pass_pace_from_environment(),
-             Millis longest = kLongestPause)
+    WorkPace(Clock& clock, const Sources& sources, PassPace pace = PassPace::on_work, Millis longest = kLongestPause)
         : clock_(clock), sources_(sources), pace_(pace), longest_(longest)
     {
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <stop_token>
 
 namespace skarveld {
 
@@ -13,9 +14,19 @@ public:
     // Monotonic time since an arbitrary start.
     virtual Millis now() const = 0;
     virtual void sleep_for(Millis duration) = 0;
+    // A sleep that ends as soon as `stop` is requested, for the waits a close
+    // must not sit out. A clock that cannot be woken sleeps in full, unless
+    // the stop came first.
+    virtual void sleep_unless_stopped(Millis duration, const std::stop_token& stop)
+    {
+        if (!stop.stop_requested()) {
+            sleep_for(duration);
+        }
+    }
 };
 
-// The real clock; its sleep is precise to about a millisecond on every platform.
+// The real clock; its sleep is precise to about a millisecond on every
+// platform, the one a stop ends to the system's timer tick.
 Clock& real_clock();
 
 // A sleep of about `duration`, precise to about a millisecond.

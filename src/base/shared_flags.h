@@ -5,13 +5,12 @@
 
 namespace skarveld {
 
-// The value of `old_aircraft` that no profile number equals: the next pass
-// sets the active profile up again.
-inline constexpr int kForceSetUp = 999;
-
 // The flags that the window thread and the two workers share, each written
-// by one side and read by the others. The panel options and the display
-// requests live in PanelOptions beside the encoders.
+// by one side and read by the others. A request is the exception: any side
+// raises it, and only the side that serves it takes it (an exchange with
+// 0), so one raised while the last is served is kept for the next time. The
+// panel options and the display requests live in PanelOptions beside the
+// encoders.
 struct SharedFlags {
     std::atomic<int> MSFStrend_on{0};       // the simulator worker has started
     std::atomic<int> SERIALtrend_on{0};     // the hardware worker has started
@@ -25,11 +24,16 @@ struct SharedFlags {
     std::atomic<int> rediscovery_requested{0};
     std::atomic<int> builddate{0};          // 0 unknown, yyyymmdd once reported, 1 once handled
     std::atomic<int> connectedPort{0};      // last discovery result: a port, 600, 700 or 0
-    std::atomic<int> old_aircraft{9};       // profile set up last; 999 forces a new set-up
+    // 1 from a forced set-up of the active profile (Reset, a panel found or
+    // back, a new connection or flight, a failed panel write) until the
+    // simulator worker takes it where it compares `aircraft` with
+    // `old_aircraft`. Other threads raise `simulator_wake` with it.
+    std::atomic<int> setup_requested{0};
+    std::atomic<int> old_aircraft{9};       // profile set up last; written by the simulator worker only
     std::atomic<int> EFIS_tab_status{0};    // 1 while the EFIS settings tab is shown
     // Raised for work of the simulator worker that neither the panel's bytes
-    // nor the simulator's messages announce: a stop, a display request, a
-    // panel found.
+    // nor the simulator's messages announce: a stop, a set-up or display
+    // request, a panel found.
     WakeSignal simulator_wake;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/application_rig.h"
+#include "app/work_wait.h"
 #include "app/start_page_switch.h"
 #include "app/window_changes.h"
 #include "app/window_pages.h"
@@ -151,9 +152,12 @@ TEST(Application, ResetDarkensTheLampsAndAsksForANewSetUpAndDiscovery)
         EXPECT_FALSE(is_lit(app.window(), lamp)) << static_cast<int>(lamp);
     }
     EXPECT_EQ(app.window().picture_of(Control::Reset), Picture::RESET_photo);
-    EXPECT_EQ(app.flags().old_aircraft, 999);
+    EXPECT_EQ(app.flags().setup_requested, 1);
+    EXPECT_EQ(app.flags().old_aircraft, 9) << "the simulator worker's to write";
     EXPECT_EQ(app.flags().rediscovery_requested, 1);
     EXPECT_EQ(app.options().display_reset_requested, 1);
+    EXPECT_TRUE(wait_for_work({.wake = app.flags().simulator_wake.waitable()}, std::chrono::microseconds(0)).wake)
+        << "the simulator worker is woken for the requests";
     app.release(Control::Reset);
     EXPECT_EQ(app.window().picture_of(Control::Reset), Picture::None);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,16 +12,21 @@
 
 namespace skarveld::test {
 
-// Applies every posted change at once, as the window thread would later.
+// Applies every posted change at once, as the window thread would later;
+// `after_post`, when set, runs after each, in the poster's thread.
 class ImmediatePoster final : public WindowPoster {
 public:
     void post(WindowChange change) override
     {
         ++posts;
         change(model);
+        if (after_post) {
+            after_post();
+        }
     }
     WindowModel model;
     int posts = 0;
+    std::function<void()> after_post;
 };
 
 // Answers message boxes from a script and keeps what was asked and opened.

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/hardware_worker.h"
 #include "app/settings.h"
+#include "app/work_wait.h"
 #include "hardware_worker_harness.h"
 #include "support/fake_clock.h"
 #include "support/recording_sink.h"
+#include "support/stopping_clock.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {
@@ -197,8 +202,11 @@ TEST(HardwareWorker, PanelFoundAgainIsLoggedSetUpAgainAndSentInFull)
         EXPECT_EQ(rig.flags.connectedPort, c.found.port) << c.id;
         EXPECT_EQ(rig.options.EFIS_connected, c.found.efis) << c.id;
         EXPECT_EQ(rig.flags.hardwareconnected, 1) << c.id;
-        EXPECT_EQ(rig.flags.old_aircraft, 999) << c.id;
+        EXPECT_TRUE(take_request(rig.flags.setup_requested)) << c.id;
+        EXPECT_EQ(rig.flags.old_aircraft, 1) << c.id << ": the simulator worker's to write";
         EXPECT_TRUE(take_request(rig.options.display_reset_requested)) << c.id;
+        EXPECT_TRUE(wait_for_work({.wake = rig.flags.simulator_wake.waitable()}, 0ms).wake)
+            << c.id << ": the simulator worker is woken for the requests";
         EXPECT_EQ(rig.period(), kPeriodFound) << c.id;
         EXPECT_EQ(rig.flags.hardwarecheckfail, 1) << c.id << ": cleared, then this pass's request counted";
 
@@ -276,32 +284,13 @@ TEST(HardwareWorker, AcceptedFirmwareUpdateEndsTheRunAndClosesTheWindow)
     EXPECT_EQ(rig.clock.total_slept(), 0ms);
 }
 
-// A clock that asks the worker to stop once a given time has been slept.
-class StoppingClock final : public Clock {
-public:
-    StoppingClock(std::stop_source& stop, Millis after) : stop_(stop), after_(after) {}
-    Millis now() const override { return fake_.now(); }
-    void sleep_for(Millis duration) override
-    {
-        fake_.sleep_for(duration);
-        if (fake_.total_slept() >= after_) {
-            stop_.request_stop();
-        }
-    }
-
-private:
-    FakeClock fake_;
-    std::stop_source& stop_;
-    Millis after_;
-};
-
-TEST(HardwareWorker, RunLoopPausesForThePeriodAndStopsWithinOneUnit)
+TEST(HardwareWorker, RunLoopPausesForThePeriodAndAStopEndsThePause)
 {
     WorkerRig rig;
     rig.panel_at(4);
     rig.flags.MSFSON = 0;
     std::stop_source stop;
-    StoppingClock clock(stop, 25s);
+    test::StoppingClock clock(stop, 25s);
     HardwareWorker worker({rig.flags, rig.options, rig.panel, rig.log, rig.window, rig.desktop, clock,
                            [&rig] { return rig.discovery.next(); }, DownloadPages{}, [&rig] { ++rig.closes; }});
     worker.OnDoWork1(stop.get_token());
@@ -310,6 +299,24 @@ TEST(HardwareWorker, RunLoopPausesForThePeriodAndStopsWithinOneUnit)
     EXPECT_EQ(clock.now(), 25s);
     EXPECT_EQ(rig.closes, 0);
     EXPECT_EQ(rig.flags.SERIALtrend_on, 1);
+}
+
+// On the program's clock too: a close does not wait out a pause of seconds.
+TEST(HardwareWorker, AStopEndsThePauseOfTheRealClockAtOnce)
+{
+    WorkerRig rig;
+    rig.panel_at(4);
+    rig.flags.MSFSON = 0;  // a pause of 10 s after each pass
+    std::stop_source stop;
+    HardwareWorker worker({rig.flags, rig.options, rig.panel, rig.log, rig.window, rig.desktop, real_clock(),
+                           [&rig] { return rig.discovery.next(); }, DownloadPages{}, [&rig] { ++rig.closes; }});
+    auto run = std::async(std::launch::async, [&] { worker.OnDoWork1(stop.get_token()); });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (rig.flags.SERIALtrend_on != 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    stop.request_stop();
+    EXPECT_TRUE(run.wait_for(5s) == std::future_status::ready) << "still pausing after the stop";
 }
 
 struct FirmwareCase {

@@ -9,7 +9,7 @@
 
 #include "app/hardware_worker.h"
 #include "hardware/pty_support.h"
-#include "support/fake_clock.h"
+#include "support/stopping_clock.h"
 
 namespace skarveld {
 namespace {
@@ -39,33 +39,6 @@ struct Device {
             pty.wait_at_port(static_cast<int>(std::strlen(answer)));
         }
     }
-};
-
-// Fake time for the search's waits: the devices answer after every slice,
-// and the stop is requested once the time reaches `stop_at`.
-class StoppingClock final : public Clock {
-public:
-    StoppingClock(Device (&devices)[2], std::stop_source& stop, Millis stop_at)
-        : devices_(devices), stop_(stop), stop_at_(stop_at)
-    {
-    }
-    Millis now() const override { return fake_.now(); }
-    void sleep_for(Millis duration) override
-    {
-        fake_.sleep_for(duration);
-        for (Device& device : devices_) {
-            device.serve();
-        }
-        if (fake_.now() >= stop_at_) {
-            stop_.request_stop();
-        }
-    }
-
-private:
-    Device (&devices_)[2];
-    std::stop_source& stop_;
-    Millis stop_at_;
-    test::FakeClock fake_;
 };
 
 struct Case {
@@ -98,7 +71,12 @@ TEST(PanelSearch, StopEndsTheSearchBetweenPortsAndSteps)
         ASSERT_TRUE(folder.ok() && devices[0].pty.ok() && devices[1].pty.ok()) << c.id;
         ASSERT_TRUE(folder.link(1, devices[0].pty.path()) && folder.link(2, devices[1].pty.path())) << c.id;
         std::stop_source stop;
-        StoppingClock clock(devices, stop, c.stop_at);
+        // The devices answer after every wait of the search.
+        test::StoppingClock clock(stop, c.stop_at, [&devices] {
+            for (Device& device : devices) {
+                device.serve();
+            }
+        });
         PanelPort port;
         Discovery discovery;
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "app/library_notice.h"
 #include "app/simulator_worker.h"
+#include "app/work_pace.h"
 #include "hardware/panel_commands.h"
 #include "hardware_worker_harness.h"
 #include "profiles/default/stock_profile.h"
@@ -326,13 +328,13 @@ TEST_F(SimulatorWorkerTest, DeclinedPromptNeverReturnsAndKeepsTheLampDark)
     EXPECT_EQ(worker.state().WASM_ignore, 1);
 
     world.module.WASM_notfound_prompt = 0;
-    world.flags.old_aircraft = 999;
+    world.flags.setup_requested = 1;
     steps(2);
     EXPECT_EQ(desktop.asked.size(), 1u);
     EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::None);
 
     world.module.Brindlecove_PING = ping;
-    world.flags.old_aircraft = 999;
+    world.flags.setup_requested = 1;
     steps(2);
     EXPECT_EQ(window.model.picture_of(Control::AddonLED), Picture::Green) << "the module answered after all";
 }
@@ -369,6 +371,44 @@ TEST_F(SimulatorWorkerTest, BuildInformationIsReadOnEveryNewConnection)
     EXPECT_EQ(world.states.of<FlybywireState>().FBW_ver_dev, 1);
     EXPECT_EQ(count_in_log("\nMSFS ON."), 2);
     EXPECT_EQ(count_in_log("\nMSFS OFF."), 1);
+}
+
+// A set-up asked for while the worker sets the profile up, between its
+// comparison of the aircraft and its note of the profile set up (here at the
+// module lamp the set-up shows), as Reset or a panel found again may come:
+// the next pass sets the profile up again, and only that one.
+TEST(SimulatorWorkerSetUp, RequestRaisedDuringASetUpIsServedByTheNextPass)
+{
+    struct Case {
+        const char* id;
+        int hardwareconnected;
+    };
+    constexpr Case kCases[] = {{"panel", 1}, {"no-panel", 0}};
+    for (const Case& c : kCases) {
+        WorkerRig rig;
+        rig.simulator(kDefaultAirbus);
+        rig.world.flags.hardwareconnected = c.hardwareconnected;
+        ASSERT_TRUE(rig.connected_with(kDefaultProfile)) << c.id;
+        rig.steps(5);
+        const int set_ups = rig.count_in_log("\nSTOCK/LVFR");
+        int raised = 0;
+        rig.window.after_post = [&] {
+            if (raised++ == 0) {
+                rig.world.flags.setup_requested = 1;
+            }
+        };
+
+        rig.world.flags.setup_requested = 1;
+        rig.steps(1);
+        ASSERT_EQ(raised, 1) << c.id << ": the set-up shows the lamp";
+        EXPECT_EQ(rig.count_in_log("\nSTOCK/LVFR"), set_ups + 1) << c.id;
+        EXPECT_EQ(rig.world.flags.setup_requested, 1) << c.id << ": the request raised meanwhile is kept";
+
+        rig.steps(5);
+        EXPECT_EQ(rig.count_in_log("\nSTOCK/LVFR"), set_ups + 2) << c.id << ": served once";
+        EXPECT_EQ(rig.world.flags.setup_requested, 0) << c.id;
+        EXPECT_EQ(rig.world.flags.old_aircraft, kDefaultProfile) << c.id;
+    }
 }
 
 TEST_F(SimulatorWorkerTest, DisplayResetAskedByAnotherThreadHappensInTheNextStep)
@@ -561,16 +601,44 @@ TEST_F(SimulatorWorkerTest, RunsOnItsThreadUntilStopped)
 {
     simulator(kDefaultAirbus);
     world.flags.hardwareconnected = 0;
-    std::atomic<bool> stop{false};
-    std::thread thread([&] { worker.OnDoWork(stop); });
+    std::stop_source stop;
+    std::thread thread([&] { worker.OnDoWork(stop.get_token()); });
     for (int wait = 0; wait < 5000 && world.flags.MSFSON != 1; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(world.flags.MSFSON, 1);
-    stop = true;
+    stop.request_stop();
     thread.join();
     EXPECT_EQ(world.flags.MSFStrend_on, 1);
     EXPECT_FALSE(world.link.connected()) << "the connection is closed on the way out";
+}
+
+// The program's pace: without a simulator or a panel the worker waits for
+// work, here for up to a minute. A stop is such work: the worker ends at once.
+TEST(SimulatorWorkerStop, AStopEndsAPauseThatOnlyWorkEnds)
+{
+    test::ProfileWorld world;
+    world.flags.MSFSstartloop = 1;
+    PanelPort port;
+    WorkPace pace{real_clock(), {port, world.link, world.flags}, PassPace::on_work, Millis(60000)};
+    SimulatorState state{{world.panel, world.sim, world.link, world.options, world.flags, pace}};
+    test::TempDir dir;
+    Log log{(dir.path() / "log.txt").string()};
+    test::ImmediatePoster window;
+    test::ScriptedDesktop desktop;
+    SharedText WASM_folder;
+    SimulatorWorkerIo io{world.link, port, log, window, desktop, WASM_folder, {}, {}};
+    SimulatorWorker worker{state.context, io};
+    test::InProcessDouble absent{"simulator absent\nclock step\n", world.clock};
+    ASSERT_TRUE(world.link.attach(absent.api()));
+
+    std::stop_source stop;
+    auto run = std::async(std::launch::async, [&] { worker.OnDoWork(stop.get_token()); });
+    for (int wait = 0; wait < 5000 && world.flags.MSFStrend_on != 1; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stop.request_stop();
+    EXPECT_TRUE(run.wait_for(std::chrono::seconds(5)) == std::future_status::ready) << "still waiting after the stop";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -80,12 +81,11 @@ public:
 
     void start()
     {
-        thread_ = std::thread([this] { worker.OnDoWork(stop_); });
+        thread_ = std::thread([this] { worker.OnDoWork(stop_.get_token()); });
     }
     void stop()
     {
-        stop_ = true;
-        flags.simulator_wake.raise();
+        stop_.request_stop();
         if (thread_.joinable()) {
             thread_.join();
         }
@@ -112,7 +112,7 @@ public:
     SimulatorWorker worker{state.context, io};
 
 private:
-    std::atomic<bool> stop_{false};
+    std::stop_source stop_;
     std::thread thread_;
 };
 

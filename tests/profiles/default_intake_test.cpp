@@ -219,7 +219,7 @@ TEST(StockIntake, SimStartSetsTheProfileUpAgainAndResendsTheDisplay)
     h.display.old_output = h.display.output;
     h.feedback.NEW_FIRMWARE = 1;
     h.deliver(event_message(1));
-    EXPECT_EQ(h.flags.old_aircraft, 999);
+    EXPECT_EQ(h.flags.setup_requested, 1);
     EXPECT_EQ(h.module.WASM_detection, 1);
     EXPECT_EQ(h.display.old_output, kOutputSentinels);
     EXPECT_EQ(h.display.old_output_EFIS, kEfisSentinels);

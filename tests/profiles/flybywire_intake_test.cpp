@@ -107,7 +107,7 @@ TEST(FbwIntake, TaggedDatumsAndForeignValues)
     w.deliver(filename_message(1));
     EXPECT_EQ(w.fbw().HDG_FBW, 0.0f);
     EXPECT_TRUE(w.sim.events.empty());
-    EXPECT_EQ(w.flags.old_aircraft, 9) << "a loaded flight file is not a start here";
+    EXPECT_EQ(w.flags.setup_requested, 0) << "a loaded flight file is not a start here";
 }
 
 TEST(FbwIntake, ProbesPingAndClock)
@@ -186,17 +186,17 @@ TEST(FbwIntake, SimStartAfterQuitStartsOverAndEveryOneSetsUpAgain)
     EXPECT_EQ(w.id.aircraft, 0);
     EXPECT_EQ(w.id.MSFS_started, 1);
     EXPECT_EQ(w.module.Brindlecove_PING, 0);
-    EXPECT_EQ(w.flags.old_aircraft, kForceSetUp);
+    EXPECT_EQ(w.flags.setup_requested, 1);
     EXPECT_EQ(w.module.WASM_detection, 1);
     EXPECT_EQ(w.display.old_output, kOutputSentinels);
 
     w.id.acf = 3;
     w.id.aircraft = 2;
-    w.flags.old_aircraft = 2;
+    w.flags.setup_requested = 0;
     w.display.old_output = w.display.output;
     w.deliver(event_message(1));
     EXPECT_EQ(w.id.aircraft, 2);
-    EXPECT_EQ(w.flags.old_aircraft, kForceSetUp);
+    EXPECT_EQ(w.flags.setup_requested, 1);
     EXPECT_EQ(w.display.old_output, kOutputSentinels);
 }
 

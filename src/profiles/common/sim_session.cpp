@@ -26,7 +26,7 @@ bool handle_first_sim_start(ProfileContext& context)
 
 void handle_flight_start(ProfileContext& context)
 {
-    context.flags.old_aircraft = kForceSetUp;
+    context.flags.setup_requested = 1;
     resetDISPLAY(context.display, context.feedback);
     context.module.WASM_detection = 1;
 }

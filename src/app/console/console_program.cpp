@@ -1,0 +1,50 @@
+#include "app/console/console_program.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "app/application.h"
+#include "app/console/console_desktop.h"
+#include "app/console/console_output.h"
+#include "app/console/console_view.h"
+#include "app/diagnostics_command.h"
+#include "base/single_instance.h"
+
+namespace skarveld::console {
+
+int run_console_program(int argc, char** argv, PassPace pace)
+{
+    ConsoleOutput out;
+    const SingleInstance guard;
+    if (argc > 1 && asks_for_diagnostics(argv[1])) {
+        const DiagnosticsOutcome outcome = diagnostics_command(guard.already_running(), real_clock());
+        out.write(outcome.message + "\n");
+        return outcome.written ? 0 : 1;
+    }
+    if (guard.already_running()) {
+        out.write("Error: Application is already running\n\nOnly instance open at a time.\n");
+        return -1;
+    }
+    ConsoleView view(out);
+    if (!view.open()) {
+        out.write("Error: the console cannot wait for input\n");
+        return 1;
+    }
+    ConsoleDesktop desktop(out);
+    ApplicationSetup setup =
+        system_setup(view, view.poster(), desktop, [&out](std::string_view text) { out.write(text); });
+    setup.pace = pace;
+    auto app = std::make_unique<Application>(std::move(setup));
+    view.attach(*app);
+    app->start();
+    view.run();
+    // A worker still waiting on the user in a prompt ends with the process.
+    if (!app->stop_workers(Millis{10000})) {
+        std::_Exit(0);
+    }
+    return 0;
+}
+
+}  // namespace skarveld::console
