@@ -59,6 +59,12 @@ constexpr KnobCase kKnobCases[] = {
     {"heading-exactly-20", 3, 3, 290, 270, {}},
     {"heading-21-given-up", 4, 3, 291, 270, {}, kHdg},
     {"heading-needs-value-flag", 3, 2, 275, 270, {}, 0, 0, kNoValueFlag},
+    // Round the compass the short way: through north, and 360 as north.
+    {"heading-up-through-north", 3, 2, 1, 358, {{{425, 3}}}},
+    {"heading-down-through-north", 4, 3, 355, 2, {{{425, -7}}}},
+    {"heading-360-is-north", 3, 2, 360, 0, {}},
+    {"heading-half-round-given-up", 4, 3, 90, 270, {}, kHdg},
+    {"heading-21-through-north-given-up", 3, 3, 11, 350, {}, kHdg},
     {"altitude-1000-ft-steps", 17, 2, 30000, 20000, {{{426, 100}}}, 0, 1},
     {"altitude-100-ft-steps-too-far", 17, 2, 30000, 20000, {}, 0, 0},
     {"altitude-100-ft-steps-given-up", 17, 3, 30000, 20000, {}, kAlt, 0},

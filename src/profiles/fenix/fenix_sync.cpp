@@ -67,6 +67,20 @@ float difference(float panel, double aircraft, double scale)
     return narrow_to_float((static_cast<double>(panel) - aircraft) / scale);
 }
 
+// The shortest way round the compass, -180 to below 180 degrees: the panel
+// at 001 is three degrees right of the aircraft at 358.
+float heading_difference(float panel, float aircraft)
+{
+    constexpr double kFullCircle = 360.0;
+    double turn = std::fmod(static_cast<double>(panel) - static_cast<double>(aircraft), kFullCircle);
+    if (turn >= kFullCircle / 2) {
+        turn -= kFullCircle;
+    } else if (turn < -kFullCircle / 2) {
+        turn += kFullCircle;
+    }
+    return narrow_to_float(turn);
+}
+
 // Below 100 a speed is a Mach number times 100, from 100 on knots.
 bool same_speed_scale(float panel, float aircraft)
 {
@@ -128,7 +142,7 @@ void FENIX_brute_force(int status, const FenixView& view, FenixBruteForce& sync,
     }
     const FenixState& fenix = view.fenix;
     sync.delta_SPD = difference(p.SPD_value, fenix.FENIX_SPD, 1.0);
-    sync.delta_HDG = difference(p.HDG_value, fenix.FENIX_HDG, 1.0);
+    sync.delta_HDG = heading_difference(p.HDG_value, fenix.FENIX_HDG);
     sync.delta_ALT = difference(p.ALT_value, view.FENIX_ALT, 100.0);
     sync.delta_VS = difference(p.VS_value, fenix.FENIX_VS, 100.0);
     switch (p.LLH) {
