@@ -1,5 +1,6 @@
 #include "app/simulator_worker.h"
 #include "app/start_page_switch.h"
+#include "profiles/common/sim_session.h"
 #include "sim/module_contract.h"
 
 namespace skarveld {
@@ -15,13 +16,14 @@ const Prompt kModulePrompt{
 
 }  // namespace
 
-// A flight started but the module never answered its presence request: ask
-// once per simulator run, and never again after the user said No.
+// A flight started but the module never answered its presence request,
+// although it had the time to: ask once per simulator run, and never again
+// after the user said No.
 void SimulatorWorker::module_check()
 {
     const ModuleState& module = context_.module;
     if (module.WASM_detection == 1 && module.Brindlecove_PING != ping && state_.WASM_ignore == 0 &&
-        module.WASM_notfound_prompt == 0) {
+        module.WASM_notfound_prompt == 0 && module_answer_overdue(module, context_.clock.now())) {
         module_prompt();
     }
 }

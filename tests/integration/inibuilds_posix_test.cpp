@@ -123,5 +123,40 @@ TEST_F(InibuildsBridge, IdentificationGoesOnWhileItServes)
     EXPECT_TRUE(eventually(switched, 15s)) << rig.log_text();
 }
 
+// The first flight start after the simulator quit clears the module's
+// presence answer, which the module can give only after the next presence request: the flight start must not be
+// taken for a missing module, while a module that is gone is still asked
+// about, once.
+class InibuildsNewFlight : public InibuildsBridge {
+protected:
+    void fly_new_flight(const char* at_new_flight, int prompts)
+    {
+        // The simulator quits and comes back in its menu; the flight that
+        // then starts is the first of the new run.
+        fly(std::string(kA321) + "simstart flight\nat 3s quit\nat 4s restart\n" + at_new_flight + "at 6s restart\n");
+        const auto seconds = [this] {
+            return sim->inspect([](simdouble::SimConnectDouble& sim_double, simdouble::Recorder&) {
+                const auto& state = sim_double.world().sim;
+                return static_cast<double>(state.frame) / state.frames_per_second;
+            });
+        };
+        if (prompts > 0) {
+            EXPECT_TRUE(eventually([&] { return rig.desktop.asked.load() >= prompts; }, 20s));
+        }
+        ASSERT_TRUE(eventually([&] { return seconds() >= 15.0; }, 30s));
+        EXPECT_EQ(rig.desktop.asked.load(), prompts) << rig.log_text();
+    }
+};
+
+TEST_F(InibuildsNewFlight, AModuleThatAnswersIsNeverPromptedAbout)
+{
+    fly_new_flight("", 0);
+}
+
+TEST_F(InibuildsNewFlight, AModuleThatStaysSilentIsPromptedAboutOnce)
+{
+    fly_new_flight("at 6s module absent\n", 1);
+}
+
 }  // namespace
 }  // namespace skarveld

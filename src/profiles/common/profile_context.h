@@ -32,6 +32,12 @@ struct ModuleState {
     int WASM_detection = 0;        // 1 once a flight started
     int WASM_notfound_prompt = 0;  // 1 once the missing-module prompt was shown
     int delay_WASM = 0;            // area-19 arrivals since the last refresh list, 0 to 5
+    // Once the presence answer was cleared at a flight start the module can
+    // only answer a request sent after it: until it had that chance, a
+    // missing answer says nothing.
+    bool answer_awaited = false;
+    int requests_since_clear = 0;  // refresh lists with the presence request sent since
+    Millis cleared_at{};           // the worker's clock at the clear
 };
 
 // Everything a profile's set-up, loop, dispatch and display pass may use;

@@ -1,5 +1,7 @@
 #include "profiles/common/refresh_cycle.h"
 
+#include <algorithm>
+
 #include "sim/module_contract.h"
 
 namespace skarveld {
@@ -12,6 +14,11 @@ void refresh_cycle(ModuleState& module, std::span<const RefreshRow> list, SimSin
     }
     sim.transmit_refresh(list);
     module.delay_WASM = 0;
+    const bool asks_presence =
+        std::any_of(list.begin(), list.end(), [](const RefreshRow& row) { return row.event == kPingEvent; });
+    if (asks_presence) {
+        ++module.requests_since_clear;
+    }
 }
 
 }  // namespace skarveld

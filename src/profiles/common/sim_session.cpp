@@ -2,6 +2,7 @@
 
 #include "hardware/display_resets.h"
 #include "hardware/panel_commands.h"
+#include "sim/module_contract.h"
 #include "sim/registration_tables.h"
 
 namespace skarveld {
@@ -21,7 +22,20 @@ bool handle_first_sim_start(ProfileContext& context)
     }
     context.module.WASM_notfound_prompt = 0;
     context.module.Brindlecove_PING = 0;
+    context.module.answer_awaited = true;
+    context.module.requests_since_clear = 0;
+    context.module.cleared_at = context.clock.now();
     return true;
+}
+
+bool module_answer_overdue(const ModuleState& module, Millis now)
+{
+    // The first request after the clear, then two whole refresh cycles for
+    // its answer to come back; or, with no module area arriving to clock
+    // the requests, five seconds.
+    constexpr int kRequests = 3;
+    constexpr Millis kSeconds{3000};
+    return !module.answer_awaited || module.requests_since_clear >= kRequests || now - module.cleared_at >= kSeconds;
 }
 
 void handle_flight_start(ProfileContext& context)

@@ -14,6 +14,12 @@ void handle_quit(ProfileContext& context);
 // answer start over. True for that first one; each profile then does its own.
 bool handle_first_sim_start(ProfileContext& context);
 
+// Whether a missing presence answer means a missing module: not before the
+// module had a fair chance to answer after the answer was cleared (a few
+// presence requests, or a few seconds for a simulator whose frames bring no
+// module area at all).
+bool module_answer_overdue(const ModuleState& module, Millis now);
+
 // A flight starts: the profile is set up again on the next pass, the whole
 // display is sent again, and the module is expected to answer from now on.
 void handle_flight_start(ProfileContext& context);
