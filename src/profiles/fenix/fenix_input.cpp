@@ -112,14 +112,9 @@ constexpr CodeRange kReactions[] = {
 
 }  // namespace
 
-void fenix_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_fenix(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &fenix_reaction, &dispatchRoutinefenix});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutinefenix});
 }
 
 }  // namespace skarveld

@@ -110,14 +110,9 @@ constexpr CodeRange kReactions[] = {
 
 }  // namespace
 
-void ini_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_INI(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &ini_reaction, &dispatchRoutineINI});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutineINI});
 }
 
 }  // namespace skarveld
