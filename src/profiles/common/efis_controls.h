@@ -40,7 +40,19 @@ const Row& row_for(const Row (&rows)[N], int code)
     return rows[0];
 }
 
-// The same for rows of selectors (a `codes` span each) by their report codes.
+// The same for rows of selectors (a `codes` span each) by their input codes
+// and by their report codes.
+template <typename Row, std::size_t N>
+const Row& row_selecting(const Row (&rows)[N], int code)
+{
+    for (const Row& row : rows) {
+        if (row.codes.has_input(code)) {
+            return row;
+        }
+    }
+    return rows[0];
+}
+
 template <typename Row, std::size_t N>
 const Row& row_reporting(const Row (&rows)[N], int code)
 {
@@ -50,6 +62,31 @@ const Row& row_reporting(const Row (&rows)[N], int code)
         }
     }
     return rows[0];
+}
+
+// A selector with one event per side, and where each side's position is
+// published in a family's state.
+template <class State>
+struct SideSelector {
+    SelectorSpan codes;
+    SideEvents events;
+    int State::*first_officer;
+    int State::*captain;
+};
+
+template <class State>
+SideValues side_values(const State& state, const SideSelector<State>& selector)
+{
+    return {state.*selector.first_officer, state.*selector.captain};
+}
+
+// A selector of `rows` moved: its position, 0 for the first, to the sides the
+// side option addresses.
+template <class State, std::size_t N>
+void send_selected(const PanelOptions& options, const SideSelector<State> (&rows)[N], int code, SimSink& sim)
+{
+    const SideSelector<State>& selector = row_selecting(rows, code);
+    send_to_sides(options, selector.events, code - selector.codes.first_input, sim);
 }
 
 // The module's ND function: 1 leaves the sixth mode position to the ND; 0
