@@ -26,18 +26,24 @@ constexpr std::int32_t control_data(const EfisControl& control, int code)
     return control.data + (code - control.first);
 }
 
-// The row whose `first` to `last` holds `code`; the reaction tables call a
-// row's reaction only for codes that have one, so the first row is never
-// reached by mistake.
-template <typename Row, std::size_t N>
-const Row& row_for(const Row (&rows)[N], int code)
+// The first row `holds` accepts; the reaction tables call a row's reaction
+// only for codes that have one, so the first row is never reached by mistake.
+template <typename Row, std::size_t N, typename Holds>
+const Row& first_row(const Row (&rows)[N], Holds holds)
 {
     for (const Row& row : rows) {
-        if (code >= row.first && code <= row.last) {
+        if (holds(row)) {
             return row;
         }
     }
     return rows[0];
+}
+
+// The row whose `first` to `last` holds `code`.
+template <typename Row, std::size_t N>
+const Row& row_for(const Row (&rows)[N], int code)
+{
+    return first_row(rows, [code](const Row& row) { return code >= row.first && code <= row.last; });
 }
 
 // The same for rows of selectors (a `codes` span each) by their input codes
@@ -45,23 +51,13 @@ const Row& row_for(const Row (&rows)[N], int code)
 template <typename Row, std::size_t N>
 const Row& row_selecting(const Row (&rows)[N], int code)
 {
-    for (const Row& row : rows) {
-        if (row.codes.has_input(code)) {
-            return row;
-        }
-    }
-    return rows[0];
+    return first_row(rows, [code](const Row& row) { return row.codes.has_input(code); });
 }
 
 template <typename Row, std::size_t N>
 const Row& row_reporting(const Row (&rows)[N], int code)
 {
-    for (const Row& row : rows) {
-        if (row.codes.has_report(code)) {
-            return row;
-        }
-    }
-    return rows[0];
+    return first_row(rows, [code](const Row& row) { return row.codes.has_report(code); });
 }
 
 // A selector with one event per side, and where each side's position is
