@@ -70,8 +70,19 @@ struct SideSelector {
     int State::*captain;
 };
 
+// A selector whose events come from a family's EFIS controls: where each
+// side's position is published, and which side a report moves first.
 template <class State>
-SideValues side_values(const State& state, const SideSelector<State>& selector)
+struct SelectorReport {
+    SelectorSpan codes;
+    int State::*first_officer;
+    int State::*captain;
+    SideOrder order = SideOrder::FirstOfficerFirst;
+};
+
+// Both sides' positions of a SideSelector or SelectorReport row.
+template <class State, class Row>
+SideValues side_values(const State& state, const Row& selector)
 {
     return {state.*selector.first_officer, state.*selector.captain};
 }
