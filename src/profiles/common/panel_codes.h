@@ -61,6 +61,7 @@ struct SelectorSpan {
     constexpr int report(int position) const { return first_report + position - 1; }
     constexpr int last_input() const { return input(positions); }
     constexpr int last_report() const { return report(positions); }
+    constexpr bool has_input(int code) const { return code >= first_input && code <= last_input(); }
     constexpr bool has_report(int code) const { return code >= first_report && code <= last_report(); }
     // The input code of the position a report code reports.
     constexpr int input_reported(int report_code) const { return first_input + (report_code - first_report); }

@@ -46,4 +46,13 @@ struct ProfileRow {
     const Profile* entry;
 };
 
+// A family as the family list names it: its state, its profile number and
+// its entry.
+template <class FamilyState, int Aircraft, const Profile& Entry>
+struct FamilyOf {
+    using State = FamilyState;
+    static constexpr int aircraft = Aircraft;
+    static constexpr const Profile* entry = &Entry;
+};
+
 }  // namespace skarveld

@@ -39,4 +39,11 @@ constexpr CodeRange reports_of(const SelectorSpan& selector, CodeReaction react)
 void react_by_table(ProfileContext& context, int code, std::span<const PlainEvent> plain,
                     std::span<const CodeRange> ranges);
 
+// A profile's reaction by its tables, as the input step takes it.
+template <const auto& Plain, const auto& Ranges>
+void react_with(ProfileContext& context, int code)
+{
+    react_by_table(context, code, Plain, Ranges);
+}
+
 }  // namespace skarveld

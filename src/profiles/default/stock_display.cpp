@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "hardware/panel_options.h"
+#include "profiles/common/exped.h"
 #include "profiles/default/stock_profile.h"
 #include "profiles/profile_states.h"
 
@@ -71,25 +72,6 @@ void vertical_mode(int vsdash, OutputSlots& output)
     }
 }
 
-// The EXPED lamp shows what the EXPED button was set to work as.
-void exped_lamp(ExpedFunction function, int fd, int ls, int& slot)
-{
-    switch (function) {
-    case ExpedFunction::exped:
-    case ExpedFunction::takeoff_config:
-        slot = 0;
-        break;
-    case ExpedFunction::fd:
-        slot = lit(fd == 1);
-        break;
-    case ExpedFunction::ls:
-        slot = lit(ls == 1);
-        break;
-    case ExpedFunction::unknown:
-        break;
-    }
-}
-
 }  // namespace
 
 void process_stock_EFIS(const StockState& s, EfisSlots& output_EFIS)
@@ -133,7 +115,10 @@ void process_stock(StockState& s, int EXPEDSTATUS, OutputSlots& output)
     output[out_slot::ap1] = lit(s.AP1_STOCK == 1);
     output[out_slot::ap2] = lit(s.AP2_STOCK == 1);
     output[out_slot::athr] = lit(s.ATHR_STOCK == 1);
-    exped_lamp(exped_function(EXPEDSTATUS), s.FD_STOCK, s.LS_STOCK, output[out_slot::exped]);
+    // The EXPED lamp shows what the EXPED button was set to work as; as EXPED
+    // it stays dark.
+    show_exped_lamp(exped_function(EXPEDSTATUS), {0, lit(s.FD_STOCK == 1), lit(s.LS_STOCK == 1)},
+                    output[out_slot::exped]);
     output[out_slot::alt_increment] = s.ALTINC_STOCK;
     output[out_slot::all_on] = 0;
 }

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/exped.h"
 #include "profiles/common/panel_codes.h"
 #include "profiles/default/stock_input.h"
 #include "profiles/profile_states.h"
@@ -16,12 +17,6 @@ constexpr std::uint32_t kBaroSelector = event_id(441, "Brindlecove-lvar_access.E
 constexpr std::uint32_t kBaroSet = event_id(444, "Brindlecove-lvar_access.EVENT_FBW_EFIS_BARO_SET");
 
 constexpr int kStandardPressure = 2;  // baro mode
-
-struct ExpedEvent {
-    ExpedFunction function;
-    std::uint32_t event;
-    std::int32_t data;
-};
 
 // What EXPED works as, by its setting; as the take-off configuration it
 // does nothing here.
@@ -61,12 +56,7 @@ std::int32_t baro_data(float baro_value)
 
 void stock_exped_button(ProfileContext& context, int code)
 {
-    const ExpedFunction function = exped_function(context.options);
-    for (const ExpedEvent& exped : kExpedEvents) {
-        if (exped.function == function) {
-            context.sim.transmit(exped.event, exped.data);
-        }
-    }
+    press_exped_key(context, {kExpedEvents});
 }
 
 // The options exclude each other: pressing the one that is on turns all off,

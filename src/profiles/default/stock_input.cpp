@@ -62,14 +62,9 @@ constexpr CodeRange kReactions[] = {
 
 }  // namespace
 
-void stock_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_stock(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &stock_reaction, &dispatchRoutinestock});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutinestock});
 }
 
 }  // namespace skarveld

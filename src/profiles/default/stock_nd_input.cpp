@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "profiles/common/efis_controls.h"
 #include "profiles/common/panel_codes.h"
 #include "profiles/common/side_rules.h"
 #include "profiles/default/stock_input.h"
@@ -18,16 +19,9 @@ constexpr int kA330RangeOffset = 4;
 constexpr int kA330SixthPositionRange = 3;
 constexpr int kFifthMode = 4;
 
-// One NAVAID selector, on the first officer's side (ECAM) and the captain's
+// The NAVAID selectors, on the first officer's side (ECAM) and the captain's
 // (EFIS).
-struct Navaid {
-    SelectorSpan codes;
-    SideEvents events;
-    int StockState::*first_officer;
-    int StockState::*captain;
-};
-
-constexpr Navaid kNavaids[] = {
+constexpr SideSelector<StockState> kNavaids[] = {
     {kNavaid1Selector,
      {event_id(525, "Brindlecove-lvar_access.EVENT_STOCK_ECAM_NAVAID_1"),
       event_id(474, "Brindlecove-lvar_access.EVENT_STOCK_EFIS_NAVAID_1")},
@@ -46,11 +40,6 @@ bool on_a330(const ProfileContext& context)
 int range_for(const ProfileContext& context, int position)
 {
     return on_a330(context) ? position + kA330RangeOffset : position;
-}
-
-const Navaid& navaid_of(int code, int SelectorSpan::*first)
-{
-    return code >= kNavaids[1].codes.*first ? kNavaids[1] : kNavaids[0];
 }
 
 }  // namespace
@@ -77,8 +66,7 @@ void stock_nd_range(ProfileContext& context, int code)
 
 void stock_navaid(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_input);
-    send_to_sides(context.options, navaid.events, code - navaid.codes.first_input, context.sim);
+    send_selected(context.options, kNavaids, code, context.sim);
 }
 
 void stock_nd_mode_report(ProfileContext& context, int code)
@@ -100,9 +88,8 @@ void stock_nd_range_report(ProfileContext& context, int code)
 
 void stock_navaid_report(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
-    const StockState& stock = context.states.of<StockState>();
-    report_to_sides(context.options, navaid.events, {stock.*navaid.first_officer, stock.*navaid.captain},
+    const SideSelector<StockState>& navaid = row_reporting(kNavaids, code);
+    report_to_sides(context.options, navaid.events, side_values(context.states.of<StockState>(), navaid),
                     code - navaid.codes.first_report, context.sim);
 }
 

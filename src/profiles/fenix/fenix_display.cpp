@@ -5,6 +5,7 @@
 #include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
 #include "profiles/common/efis_side.h"
+#include "profiles/common/exped.h"
 #include "profiles/fenix/fenix_profile.h"
 #include "profiles/fenix/fenix_sides.h"
 #include "profiles/profile_states.h"
@@ -128,24 +129,8 @@ constexpr LampRow kLamps[] = {
 // configuration; an unknown setting leaves the lamp.
 void exped_lamp(FenixState& fenix, ExpedFunction function, int& lamp, SimSink& sim)
 {
-    switch (function) {
-    case ExpedFunction::exped:
-        lamp = fenix.FENIX_EXPED;
-        break;
-    case ExpedFunction::fd:
-        lamp = fenix.FENIX_FD1;
-        align_fenix_fd(fenix, sim);
-        break;
-    case ExpedFunction::ls:
-        lamp = fenix.FENIX_LS1;
-        align_fenix_ls(fenix, sim);
-        break;
-    case ExpedFunction::takeoff_config:
-        lamp = 0;
-        break;
-    case ExpedFunction::unknown:
-        break;
-    }
+    show_exped_lamp(function, {fenix.FENIX_EXPED, fenix.FENIX_FD1, fenix.FENIX_LS1}, lamp);
+    align_served_switch(function, fenix, sim, align_fenix_fd, align_fenix_ls);
 }
 
 constexpr int kAllLampsOn = 2;  // the annunciator switch's test position

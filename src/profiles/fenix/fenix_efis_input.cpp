@@ -90,14 +90,7 @@ constexpr EfisControl kControls[] = {
      0},
 };
 
-// A selector's codes and where each side's value is published.
-struct SelectorReport {
-    SelectorSpan codes;
-    int FenixState::*first_officer;
-    int FenixState::*captain;
-};
-
-constexpr SelectorReport kReports[] = {
+constexpr SelectorReport<FenixState> kReports[] = {
     {kBaroUnitSelector, &FenixState::FENIX_ECAM_BARO_MODE, &FenixState::FENIX_EFIS_BARO_MODE},
     {kNdModeSelector.first(5), &FenixState::FENIX_ECAM_NDMODE, &FenixState::FENIX_EFIS_NDMODE},
     {kNdRangeSelector, &FenixState::FENIX_ECAM_NDRANGE, &FenixState::FENIX_EFIS_NDRANGE},
@@ -138,11 +131,10 @@ void fenix_nd_mode_sixth(ProfileContext& context, int code)
 
 void fenix_selector_report(ProfileContext& context, int code)
 {
-    const SelectorReport& report = row_reporting(kReports, code);
+    const SelectorReport<FenixState>& report = row_reporting(kReports, code);
     const int position = report.codes.input_reported(code);
     const EfisControl& control = row_for(kControls, position);
-    const FenixState& fenix = context.states.of<FenixState>();
-    report_to_sides(context.options, control.events, {fenix.*report.first_officer, fenix.*report.captain},
+    report_to_sides(context.options, control.events, side_values(context.states.of<FenixState>(), report),
                     control_data(control, position), context.sim);
 }
 

@@ -4,6 +4,7 @@
 
 #include "hardware/display_model.h"
 #include "hardware/panel_options.h"
+#include "profiles/common/exped.h"
 #include "profiles/common/input_step.h"
 #include "profiles/common/panel_codes.h"
 #include "profiles/common/reactions.h"
@@ -59,25 +60,17 @@ void vs_knob_pushed_or_pulled(ProfileContext& context, int code)
     context.sim.transmit(code == kVsKnobPushed ? kVsPush : kVsPull, 0);
 }
 
+// As FD or LS the key toggles both sides.
+constexpr ExpedEvent kExpedEvents[] = {
+    {ExpedFunction::exped, kExped, 0},
+    {ExpedFunction::takeoff_config, kTakeOffConfig, 0},
+};
+constexpr SideToggle<FenixState> kFdBoth{kFenixFd, &FenixState::FENIX_FD2, &FenixState::FENIX_FD1};
+constexpr SideToggle<FenixState> kLsBoth{kFenixLs, &FenixState::FENIX_LS2, &FenixState::FENIX_LS1};
+
 void exped_key(ProfileContext& context, int code)
 {
-    const FenixState& fenix = context.states.of<FenixState>();
-    switch (exped_function(context.options)) {
-    case ExpedFunction::exped:
-        context.sim.transmit(kExped, 0);
-        return;
-    case ExpedFunction::fd:
-        toggle_both_agreeing(kFenixFd, {fenix.FENIX_FD2, fenix.FENIX_FD1}, context.sim);
-        return;
-    case ExpedFunction::ls:
-        toggle_both_agreeing(kFenixLs, {fenix.FENIX_LS2, fenix.FENIX_LS1}, context.sim);
-        return;
-    case ExpedFunction::takeoff_config:
-        context.sim.transmit(kTakeOffConfig, 0);
-        return;
-    case ExpedFunction::unknown:
-        return;
-    }
+    press_exped_key(context, {kExpedEvents, toggle_both<FenixState, kFdBoth>, toggle_both<FenixState, kLsBoth>});
 }
 
 // The switch reported at 100 ft is 0, at 1000 ft 1, as the aircraft's
@@ -112,14 +105,9 @@ constexpr CodeRange kReactions[] = {
 
 }  // namespace
 
-void fenix_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_fenix(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &fenix_reaction, &dispatchRoutinefenix});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutinefenix});
 }
 
 }  // namespace skarveld

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/exped.h"
 #include "profiles/common/panel_codes.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/flybywire/flybywire_input_new.h"
@@ -70,17 +71,8 @@ constexpr EachSideControl kEachSideControls[] = {
 // hundredth of an inch, otherwise hPa.
 constexpr BaroUnits kPanelBaroPerSide{2000.0, false, 1.0, 0.3386924};
 
-void fd_both(ProfileContext& context)
-{
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    toggle_both_agreeing(kFd, {fbw.FBW_EFIS_R_FD, fbw.FBW_EFIS_L_FD}, context.sim);
-}
-
-void ls_both(ProfileContext& context)
-{
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    toggle_both_agreeing(kLs, {fbw.FBW_EFIS_R_LS, fbw.FBW_EFIS_L_LS}, context.sim);
-}
+constexpr SideToggle<FlybywireState> kFdBoth{kFd, &FlybywireState::FBW_EFIS_R_FD, &FlybywireState::FBW_EFIS_L_FD};
+constexpr SideToggle<FlybywireState> kLsBoth{kLs, &FlybywireState::FBW_EFIS_R_LS, &FlybywireState::FBW_EFIS_L_LS};
 
 }  // namespace
 
@@ -99,7 +91,7 @@ SideSend fbw_each_side_differing(const PanelOptions& options, const SideValues& 
 
 void fbw_new_exped_button(ProfileContext& context, int code)
 {
-    fbw_exped_key(context, {fd_both, ls_both});
+    fbw_exped_key(context, toggle_both<FlybywireState, kFdBoth>, toggle_both<FlybywireState, kLsBoth>);
 }
 
 // With both sides the captain's event goes first.

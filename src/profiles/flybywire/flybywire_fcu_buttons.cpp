@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "hardware/panel_options.h"
+#include "profiles/common/exped.h"
 #include "profiles/common/panel_codes.h"
 #include "profiles/flybywire/flybywire_input.h"
 #include "profiles/profile_states.h"
@@ -8,12 +9,6 @@
 
 namespace skarveld {
 namespace {
-
-struct ExpedEvent {
-    ExpedFunction function;
-    std::uint32_t event;
-    std::int32_t data;
-};
 
 // What the EXPED key works as, by its setting, but FD and LS: EXPED, the
 // take-off configuration.
@@ -44,25 +39,13 @@ void toggle_flight_director(ProfileContext& context)
 
 void fbw_exped_button(ProfileContext& context, int code)
 {
-    fbw_exped_key(context, {toggle_flight_director, fbw_ls_both});
+    fbw_exped_key(context, toggle_flight_director, fbw_ls_both);
 }
 
-void fbw_exped_key(ProfileContext& context, const ExpedKey& key)
+void fbw_exped_key(ProfileContext& context, void (*as_fd)(ProfileContext& context),
+                   void (*as_ls)(ProfileContext& context))
 {
-    const ExpedFunction function = exped_function(context.options);
-    if (function == ExpedFunction::fd) {
-        key.as_fd(context);
-        return;
-    }
-    if (function == ExpedFunction::ls) {
-        key.as_ls(context);
-        return;
-    }
-    for (const ExpedEvent& exped : kExpedEvents) {
-        if (exped.function == function) {
-            context.sim.transmit(exped.event, exped.data);
-        }
-    }
+    press_exped_key(context, {kExpedEvents, as_fd, as_ls});
 }
 
 // The A380 has a VV button on each side in its place, toggled together from

@@ -34,11 +34,8 @@ void fbw_alt_increment_report(ProfileContext& context, int code);
 
 // The EXPED key set to FD or to LS works as each variant's own FD or LS on
 // both sides; its other settings are the same in both variants.
-struct ExpedKey {
-    void (*as_fd)(ProfileContext& context);
-    void (*as_ls)(ProfileContext& context);
-};
-void fbw_exped_key(ProfileContext& context, const ExpedKey& key);
+void fbw_exped_key(ProfileContext& context, void (*as_fd)(ProfileContext& context),
+                   void (*as_ls)(ProfileContext& context));
 
 // Where the altitude increment switch stands (its report code), the
 // aircraft's increment that differs from it, and the event and data that

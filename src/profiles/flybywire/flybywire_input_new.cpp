@@ -80,14 +80,9 @@ void fbw_new_alt_increment_report(ProfileContext& context, int code)
     fbw_increment_report(context, code, kIncrementReports, context.states.of<FlybywireState>().FBW_FCU_ALT_INC);
 }
 
-void fbw_new_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_fbw_new(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &fbw_new_reaction, &dispatchRoutinefbw_new});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutinefbw_new});
 }
 
 }  // namespace skarveld

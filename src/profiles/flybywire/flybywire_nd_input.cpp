@@ -32,15 +32,8 @@ constexpr int kWidestZoom = 4;
 constexpr int kCaptainFirstReports[] = {kNdModeSelector.report(1), kNdModeSelector.report(5), kNdModeSelector.report(6),
                                         kNavaid2Selector.report(2)};
 
-// One NAVAID selector.
-struct Navaid {
-    SelectorSpan codes;
-    SideEvents events;
-    int FlybywireState::*first_officer;
-    int FlybywireState::*captain;
-};
-
-constexpr Navaid kNavaids[] = {
+// The NAVAID selectors.
+constexpr SideSelector<FlybywireState> kNavaids[] = {
     {kNavaid1Selector,
      {event_id(533, "Brindlecove-lvar_access.EVENT_FBW_ECAM_NAVAID_1"),
       event_id(438, "Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_1")},
@@ -50,11 +43,6 @@ constexpr Navaid kNavaids[] = {
       event_id(439, "Brindlecove-lvar_access.EVENT_FBW_EFIS_NAVAID_2")},
      &FlybywireState::FBW_ECAM_NAVAID_2, &FlybywireState::EFIS_NAVAID_2_FBW},
 };
-
-const Navaid& navaid_of(int code, int SelectorSpan::*first)
-{
-    return code >= kNavaids[1].codes.*first ? kNavaids[1] : kNavaids[0];
-}
 
 void report(ProfileContext& context, int code, const SideEvents& events, const SideValues& now, int position)
 {
@@ -166,8 +154,7 @@ void fbw_nd_range(ProfileContext& context, int code)
 
 void fbw_navaid(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_input);
-    send_to_sides(context.options, navaid.events, code - navaid.codes.first_input, context.sim);
+    send_selected(context.options, kNavaids, code, context.sim);
 }
 
 void fbw_nd_mode_report(ProfileContext& context, int code)
@@ -205,9 +192,8 @@ void fbw_nd_range_report(ProfileContext& context, int code)
 
 void fbw_navaid_report(ProfileContext& context, int code)
 {
-    const Navaid& navaid = navaid_of(code, &SelectorSpan::first_report);
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    report(context, code, navaid.events, {fbw.*navaid.first_officer, fbw.*navaid.captain},
+    const SideSelector<FlybywireState>& navaid = row_reporting(kNavaids, code);
+    report(context, code, navaid.events, side_values(context.states.of<FlybywireState>(), navaid),
            code - navaid.codes.first_report);
 }
 

@@ -14,17 +14,9 @@ constexpr SideEvents kNdMode = {event_id(720, "Brindlecove-lvar_access.EVENT_FBW
 constexpr int kSecondMode = 1;
 constexpr int kFifthMode = 4;
 
-// One selector: its input and report codes and each side's value.
-struct Selector {
-    SelectorSpan codes;
-    SideEvents events;
-    int FlybywireState::*first_officer;
-    int FlybywireState::*captain;
-};
-
 // The mode selector's positions have reactions of their own; its sixth
 // position is not reported as a mode.
-constexpr Selector kSelectors[] = {
+constexpr SideSelector<FlybywireState> kSelectors[] = {
     {kNdModeSelector.first(5), kNdMode, &FlybywireState::FBW_EFIS_R_NDMODE, &FlybywireState::FBW_EFIS_L_NDMODE},
     {kNavaid1Selector,
      {event_id(724, "Brindlecove-lvar_access.EVENT_FBW_EFIS_R_NAVAID1_SET"),
@@ -43,13 +35,13 @@ constexpr Selector kSelectors[] = {
 // The selector a code belongs to, counting from its `first` code; none for
 // a code of no selector.
 struct Position {
-    const Selector* selector;
+    const SideSelector<FlybywireState>* selector;
     int position;  // 0 for position 1
 };
 
 Position position_of(int code, int SelectorSpan::*first)
 {
-    for (const Selector& selector : kSelectors) {
+    for (const SideSelector<FlybywireState>& selector : kSelectors) {
         const int position = code - selector.codes.*first;
         if (position >= 0 && position < selector.codes.positions) {
             return {&selector, position};
@@ -98,8 +90,7 @@ void fbw_new_selector_report(ProfileContext& context, int code)
     if (at.selector == nullptr) {
         return;
     }
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    const SideValues now{fbw.*at.selector->first_officer, fbw.*at.selector->captain};
+    const SideValues now = side_values(context.states.of<FlybywireState>(), *at.selector);
     send_to(fbw_each_side_differing(context.options, now, at.position), at.selector->events, at.position,
             context.sim);
 }

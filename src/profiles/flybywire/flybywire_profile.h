@@ -14,35 +14,21 @@ extern const Profile flybywire_profile;
 // The newer variant, for the A32NX development build.
 extern const Profile flybywire_new_profile;
 
-// The family as the family list names it: its profile number, its entry and
-// its state.
-struct FlybywireFamily {
-    using State = FlybywireState;
-    static constexpr int aircraft = kFlyByWireProfile;
-    static constexpr const Profile* entry = &flybywire_profile;
-};
+using FlybywireFamily = FamilyOf<FlybywireState, kFlyByWireProfile, flybywire_profile>;
 
-// Set-up sent to the panel each time the profile is selected (both variants).
+// The entry's hooks, as `Profile` describes them; the set-up serves both
+// variants, the derivation runs process_fbw_EFIS, then process_fbw.
 void fbw_init(ProfileContext& context);
-
-// One pass: the panel's pending message, one pump into dispatchRoutinefbw,
-// the pause between passes.
 void loop_fbw(ProfileContext& context);
-
-// The reaction to one panel input code; codes it does not know change nothing.
+void dispatchRoutinefbw(const SimMessage& message, ProfileContext& context);
+void fbw_display(ProfileContext& context);
+// The reaction to one panel input code, which the newer variant's reactions
+// reuse; codes it does not know change nothing.
 void fbw_reaction(ProfileContext& context, int code);
 
-// The profile's simulator message handler.
-void dispatchRoutinefbw(const SimMessage& message, ProfileContext& context);
-
-// The display derivation over the profile's state: process_fbw_EFIS, then
-// process_fbw.
-void fbw_display(ProfileContext& context);
-
-// The newer variant's pass, reaction, message handler and derivation
-// (process_fbw_EFIS_new, then process_fbw_new); its set-up is fbw_init.
+// The newer variant's pass, message handler and derivation
+// (process_fbw_EFIS_new, then process_fbw_new).
 void loop_fbw_new(ProfileContext& context);
-void fbw_new_reaction(ProfileContext& context, int code);
 void dispatchRoutinefbw_new(const SimMessage& message, ProfileContext& context);
 void fbw_new_display(ProfileContext& context);
 

@@ -6,6 +6,7 @@
 #include "hardware/panel_options.h"
 #include "profiles/common/baro.h"
 #include "profiles/common/efis_side.h"
+#include "profiles/common/exped.h"
 #include "profiles/inibuilds/inibuilds_profile.h"
 #include "profiles/inibuilds/inibuilds_sides.h"
 #include "profiles/profile_states.h"
@@ -84,24 +85,9 @@ int fpa_shown(float A320v2_FPA)
 void exped_lamp(const InibuildsState& ini, const AircraftIdentification& id, ExpedFunction function, int& lamp,
                 SimSink& sim)
 {
-    switch (function) {
-    case ExpedFunction::exped:
-        lamp = lit(id.INI_BEL == 1 || id.INI_RR == 1 ? ini.INI_BEL_ALT == 1 : ini.A320v2_EXPED == 1);
-        break;
-    case ExpedFunction::fd:
-        lamp = lit(ini.A320v2_FD1 == 1);
-        align_ini_fd(ini, sim);
-        break;
-    case ExpedFunction::ls:
-        lamp = lit(ini.A320v2_LS1 == 1);
-        align_ini_ls(ini, sim);
-        break;
-    case ExpedFunction::takeoff_config:
-        lamp = 0;
-        break;
-    case ExpedFunction::unknown:
-        break;
-    }
+    const int exped = lit(id.INI_BEL == 1 || id.INI_RR == 1 ? ini.INI_BEL_ALT == 1 : ini.A320v2_EXPED == 1);
+    show_exped_lamp(function, {exped, lit(ini.A320v2_FD1 == 1), lit(ini.A320v2_LS1 == 1)}, lamp);
+    align_served_switch(function, ini, sim, align_ini_fd, align_ini_ls);
 }
 
 // A vertical value beyond the window's range is set back to its limit on

@@ -84,19 +84,10 @@ constexpr EfisControl kControls[] = {
      0},
 };
 
-// A selector's codes, where each side's value is published, and which side
-// is moved first.
-struct SelectorReport {
-    SelectorSpan codes;
-    int InibuildsState::*first_officer;
-    int InibuildsState::*captain;
-    SideOrder order = SideOrder::FirstOfficerFirst;
-};
+constexpr SelectorReport<InibuildsState> kNdModeReport = {kNdModeSelector.first(5), &InibuildsState::INI_ECAM_NDMODE,
+                                                          &InibuildsState::INI_EFIS_NDMODE, SideOrder::CaptainFirst};
 
-constexpr SelectorReport kNdModeReport = {kNdModeSelector.first(5), &InibuildsState::INI_ECAM_NDMODE,
-                                          &InibuildsState::INI_EFIS_NDMODE, SideOrder::CaptainFirst};
-
-constexpr SelectorReport kReports[] = {
+constexpr SelectorReport<InibuildsState> kReports[] = {
     {kBaroUnitSelector, &InibuildsState::INI_ECAM_HGHPA, &InibuildsState::INI_EFIS_HGHPA},
     kNdModeReport,
     {kNdRangeSelector, &InibuildsState::INI_ECAM_NDRANGE, &InibuildsState::INI_EFIS_NDRANGE},
@@ -117,10 +108,10 @@ constexpr SideSwitches kLs = {kLs2, kLs1, &InibuildsState::A320v2_LS2, &Inibuild
 
 // One side selected: moved when it differs. Both: both moved when either
 // differs, which also brings the two sides together again.
-void report_position(ProfileContext& context, const SelectorReport& report, const SideEvents& events, int position)
+void report_position(ProfileContext& context, const SelectorReport<InibuildsState>& report, const SideEvents& events,
+                     int position)
 {
-    const InibuildsState& ini = context.states.of<InibuildsState>();
-    const SideValues now = {ini.*report.first_officer, ini.*report.captain};
+    const SideValues now = side_values(context.states.of<InibuildsState>(), report);
     const SideSend to = sides_of(context.options);
     if (!to.first_officer || !to.captain) {
         report_to_sides(context.options, events, now, position, context.sim, report.order);
@@ -183,7 +174,7 @@ void ini_baro_knob(ProfileContext& context, int)
 
 void ini_selector_report(ProfileContext& context, int code)
 {
-    const SelectorReport& report = row_reporting(kReports, code);
+    const SelectorReport<InibuildsState>& report = row_reporting(kReports, code);
     const int position = report.codes.input_reported(code);
     const EfisControl& control = row_for(kControls, position);
     report_position(context, report, control.events, control_data(control, position));

@@ -1,8 +1,10 @@
 #include "profiles/inibuilds/inibuilds_input.h"
 
 #include <cstdint>
+#include <span>
 
 #include "hardware/panel_options.h"
+#include "profiles/common/exped.h"
 #include "profiles/common/fcu_knobs.h"
 #include "profiles/common/input_step.h"
 #include "profiles/common/panel_codes.h"
@@ -42,32 +44,32 @@ void ini_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
     vs_knob_pushed_or_pulled(context, code, kVsPush, kVsPull);
 }
 
+constexpr ExpedEvent kExpedEvents[] = {
+    {ExpedFunction::exped, kExped, 0},
+    {ExpedFunction::takeoff_config, kTakeOffConfig, 0},
+};
+// The variants' key works their own altitude function, not EXPED.
+constexpr ExpedEvent kVariantExpedEvents[] = {
+    {ExpedFunction::exped, kVariantExped, 1},
+    {ExpedFunction::takeoff_config, kTakeOffConfig, 0},
+};
+
+void flip_fd1(ProfileContext& context)
+{
+    context.sim.transmit(flipped(kFd1, context.states.of<InibuildsState>().A320v2_FD1), 0);
+}
+
+void flip_ls1(ProfileContext& context)
+{
+    context.sim.transmit(flipped(kLs1, context.states.of<InibuildsState>().A320v2_LS1), 0);
+}
+
 // As FD or LS the key switches the captain's side only: the first officer's
 // follows it through the side synchronisation.
 void exped_key(ProfileContext& context, int code)
 {
-    const InibuildsState& ini = context.states.of<InibuildsState>();
-    switch (exped_function(context.options)) {
-    case ExpedFunction::exped:
-        // The variants' key works their own altitude function, not EXPED.
-        if (ini_variant(context)) {
-            context.sim.transmit(kVariantExped, 1);
-            return;
-        }
-        context.sim.transmit(kExped, 0);
-        return;
-    case ExpedFunction::fd:
-        context.sim.transmit(flipped(kFd1, ini.A320v2_FD1), 0);
-        return;
-    case ExpedFunction::ls:
-        context.sim.transmit(flipped(kLs1, ini.A320v2_LS1), 0);
-        return;
-    case ExpedFunction::takeoff_config:
-        context.sim.transmit(kTakeOffConfig, 0);
-        return;
-    case ExpedFunction::unknown:
-        return;
-    }
+    const std::span<const ExpedEvent> events = ini_variant(context) ? kVariantExpedEvents : kExpedEvents;
+    press_exped_key(context, {events, flip_fd1, flip_ls1});
 }
 
 // The switch moved to or reported at 100 ft or 1000 ft. The module offers
@@ -110,14 +112,9 @@ constexpr CodeRange kReactions[] = {
 
 }  // namespace
 
-void ini_reaction(ProfileContext& context, int code)
-{
-    react_by_table(context, code, kPlainEvents, kReactions);
-}
-
 void loop_INI(ProfileContext& context)
 {
-    input_step(context, {Housekeeping::WithDisplay, &ini_reaction, &dispatchRoutineINI});
+    input_step(context, {Housekeeping::WithDisplay, react_with<kPlainEvents, kReactions>, &dispatchRoutineINI});
 }
 
 }  // namespace skarveld

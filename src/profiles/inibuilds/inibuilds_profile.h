@@ -11,30 +11,13 @@
 namespace skarveld {
 
 extern const Profile inibuilds_profile;
+using InibuildsFamily = FamilyOf<InibuildsState, kIniBuildsProfile, inibuilds_profile>;
 
-// The family as the family list names it: its profile number, its entry and
-// its state.
-struct InibuildsFamily {
-    using State = InibuildsState;
-    static constexpr int aircraft = kIniBuildsProfile;
-    static constexpr const Profile* entry = &inibuilds_profile;
-};
-
-// Set-up sent to the panel each time the profile is selected.
+// The entry's hooks, as `Profile` describes them; the derivation runs
+// process_INI, then process_ini_efis.
 void INI_init(ProfileContext& context);
-
-// One pass: the panel's pending message, one pump into dispatchRoutineINI,
-// the pause between passes.
 void loop_INI(ProfileContext& context);
-
-// The reaction to one panel input code; codes it does not know change nothing.
-void ini_reaction(ProfileContext& context, int code);
-
-// The profile's simulator message handler.
 void dispatchRoutineINI(const SimMessage& message, ProfileContext& context);
-
-// The display derivation over the profile's state: process_INI, then
-// process_ini_efis.
 void ini_display(ProfileContext& context);
 
 }  // namespace skarveld
