@@ -500,7 +500,12 @@ std::vector<std::string> prompt_in_next_run(WorkerRig& rig)
 {
     EXPECT_TRUE(rig.step_until([&] { return !rig.desktop.asked.empty(); }));
     rig.world.flags.MSFSstartloop = 1;
-    EXPECT_TRUE(rig.step_until([&] { return rig.desktop.asked.size() == 2; }));
+    // The flight start cleared the presence answer: the prompt waits out the
+    // module's chance to answer, seconds of passes of a millisecond each.
+    EXPECT_TRUE(rig.step_until([&] {
+        rig.world.clock.advance(Millis{1});
+        return rig.desktop.asked.size() == 2;
+    }));
     const std::size_t from = rig.world.panel.commands.size();
     rig.steps(20);
     return sent_since(rig, from);
@@ -565,7 +570,7 @@ const EdgeCase kEdgeCases[] = {
      "clock step\nmodule absent\nat 30 restart\nat 200 quit\nat 210 restart\nat 240 restart\n", 1,
      PromptAnswer::Yes, prompt_in_next_run, Sent::nothing, 2, Picture::None,
      "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED.\nSTOCK/LVFR"
-     "\nMSFS OFF.\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED."},
+     "\nMSFS OFF.\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nSTOCK/LVFR\nRE-INSTALL WASM FOLDER\nMSFS restart is NEEDED."},
     {"display-when-the-panel-returns", kDefaultAirbus, 1, PromptAnswer::No, panel_returns,
      Sent::set_up_and_display, 0, Picture::Green, "\nMSFS ON.\nUNSUPPORTED\nSTOCK/LVFR\nSTOCK/LVFR"},
     {"display-after-a-new-connection", "clock step\nat 100 quit\nat 110 restart\n", 1, PromptAnswer::No,
