@@ -17,27 +17,15 @@ public:
     CountedThread& operator=(const CountedThread&) = delete;
 };
 
-// On a counted thread, the allocations made in its lifetime are not counted:
-// the code that stands in for another party's (the simulator's library).
-class NotCounted {
+// On a counted thread, whether allocations count during its lifetime: not
+// for code that stands in for another party's (the simulator's library),
+// and again where that party calls back into the code under test.
+class CountingSwitch {
 public:
-    NotCounted();
-    ~NotCounted();
-    NotCounted(const NotCounted&) = delete;
-    NotCounted& operator=(const NotCounted&) = delete;
-
-private:
-    bool before_;
-};
-
-// Inside a NotCounted stretch, counts again for its lifetime: the other
-// party calling back into the code under test.
-class Counted {
-public:
-    Counted();
-    ~Counted();
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
+    explicit CountingSwitch(bool counted);
+    ~CountingSwitch();
+    CountingSwitch(const CountingSwitch&) = delete;
+    CountingSwitch& operator=(const CountingSwitch&) = delete;
 
 private:
     bool before_;
@@ -48,7 +36,7 @@ struct AllocationTally {
     std::size_t first_size = 0;  // the size of the first one counted
 };
 
-// Counts the counted threads' allocations from `open` until `close`, which
+// Counts the counted threads' allocations from its making until `close`, which
 // returns the tally. A debugger that breaks on counted_allocation stops at
 // each one counted, with the caller on the stack.
 class AllocationWindow {

@@ -59,10 +59,8 @@ void* or_throw(void* memory)
 
 CountedThread::CountedThread() { ++thread_marks; }
 CountedThread::~CountedThread() { --thread_marks; }
-NotCounted::NotCounted() : before_(left_out) { left_out = true; }
-NotCounted::~NotCounted() { left_out = before_; }
-Counted::Counted() : before_(left_out) { left_out = false; }
-Counted::~Counted() { left_out = before_; }
+CountingSwitch::CountingSwitch(bool counted) : before_(left_out) { left_out = !counted; }
+CountingSwitch::~CountingSwitch() { left_out = before_; }
 
 AllocationWindow::AllocationWindow()
 {
@@ -129,18 +127,18 @@ TEST(CountingAllocator, CountsOnlyTheCountedThreadsAllocationsInsideTheWindow)
         }
         switch (c.where) {
         case Where::not_counted: {
-            const NotCounted standing_in;
+            const CountingSwitch standing_in(false);
             allocate_three();
             break;
         }
         case Where::counted_again: {
-            const NotCounted standing_in;
-            const Counted called_back;
+            const CountingSwitch standing_in(false);
+            const CountingSwitch called_back(true);
             allocate_three();
             break;
         }
         case Where::other_thread: {
-            const NotCounted starting;  // the thread's own state
+            const CountingSwitch starting(false);  // the thread's own state
             std::thread(allocate_three).join();
             break;
         }

@@ -14,13 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/simulator_worker.h"
-#include "app/work_pace.h"
 #include "counting_allocator.h"
 #include "hardware/pty_support.h"
 #include "hardware/serial_port.h"
 #include "integration/bridge_rig.h"
-#include "profiles/simulator_state.h"
 #include "sim/aircraft_identification.h"
 #include "support/fake_clock.h"
 #include "support/in_process_double.h"
@@ -33,20 +30,31 @@ using namespace std::chrono_literals;
 
 constexpr int kPanelPort = 3;
 
-// The double's functions, each called outside the count, and the messages
-// it hands over counted again: their handling is the worker's.
-SimConnectApi double_api;
-
+// The double's functions, each called outside the count; the messages it
+// hands over are counted again, as their handling is the worker's.
 template <auto Member>
 struct Uncounted;
 template <class... Args, sc::HRESULT(SKARVELD_SIMCONNECT_CALL* SimConnectApi::*Member)(Args...)>
 struct Uncounted<Member> {
+    static inline sc::HRESULT(SKARVELD_SIMCONNECT_CALL* original)(Args...) = nullptr;
+
     static sc::HRESULT SKARVELD_SIMCONNECT_CALL call(Args... args)
     {
-        const NotCounted library;
-        return (double_api.*Member)(args...);
+        const CountingSwitch library(false);
+        return original(args...);
+    }
+    static void install(SimConnectApi& api)
+    {
+        original = api.*Member;
+        api.*Member = &call;
     }
 };
+
+template <auto... Members>
+void leave_out_of_the_count(SimConnectApi& api)
+{
+    (Uncounted<Members>::install(api), ...);
+}
 
 struct Delivery {
     sc::DispatchProc proc;
@@ -56,53 +64,42 @@ struct Delivery {
 void SKARVELD_SIMCONNECT_CALL deliver_counted(sc::SIMCONNECT_RECV* data, sc::DWORD size, void* context)
 {
     const auto* delivery = static_cast<const Delivery*>(context);
-    const Counted worker;
+    const CountingSwitch worker(true);
     delivery->proc(data, size, delivery->context);
 }
+
+using DispatchCall = Uncounted<&SimConnectApi::CallDispatch>;
 
 sc::HRESULT SKARVELD_SIMCONNECT_CALL dispatch_uncounted(sc::HANDLE handle, sc::DispatchProc proc, void* context)
 {
     Delivery delivery{proc, context};
-    const NotCounted library;
-    return double_api.CallDispatch(handle, &deliver_counted, &delivery);
+    return DispatchCall::call(handle, &deliver_counted, &delivery);
 }
 
-SimConnectApi uncounted(const SimConnectApi& api)
+SimConnectApi uncounted(SimConnectApi api)
 {
-    double_api = api;
-    SimConnectApi wrapped;
-    wrapped.Open = &Uncounted<&SimConnectApi::Open>::call;
-    wrapped.Close = &Uncounted<&SimConnectApi::Close>::call;
-    wrapped.CallDispatch = &dispatch_uncounted;
-    wrapped.SubscribeToSystemEvent = &Uncounted<&SimConnectApi::SubscribeToSystemEvent>::call;
-    wrapped.AddToDataDefinition = &Uncounted<&SimConnectApi::AddToDataDefinition>::call;
-    wrapped.RequestDataOnSimObject = &Uncounted<&SimConnectApi::RequestDataOnSimObject>::call;
-    wrapped.SetNotificationGroupPriority = &Uncounted<&SimConnectApi::SetNotificationGroupPriority>::call;
-    wrapped.MapClientDataNameToID = &Uncounted<&SimConnectApi::MapClientDataNameToID>::call;
-    wrapped.AddToClientDataDefinition = &Uncounted<&SimConnectApi::AddToClientDataDefinition>::call;
-    wrapped.CreateClientData = &Uncounted<&SimConnectApi::CreateClientData>::call;
-    wrapped.RequestClientData = &Uncounted<&SimConnectApi::RequestClientData>::call;
-    wrapped.MapClientEventToSimEvent = &Uncounted<&SimConnectApi::MapClientEventToSimEvent>::call;
-    wrapped.AddClientEventToNotificationGroup = &Uncounted<&SimConnectApi::AddClientEventToNotificationGroup>::call;
-    wrapped.TransmitClientEvent = &Uncounted<&SimConnectApi::TransmitClientEvent>::call;
-    wrapped.SetDataOnSimObject = &Uncounted<&SimConnectApi::SetDataOnSimObject>::call;
-    return wrapped;
+    using A = SimConnectApi;
+    leave_out_of_the_count<&A::Open, &A::Close, &A::CallDispatch, &A::SubscribeToSystemEvent,
+                           &A::AddToDataDefinition, &A::RequestDataOnSimObject, &A::SetNotificationGroupPriority,
+                           &A::MapClientDataNameToID, &A::AddToClientDataDefinition, &A::CreateClientData,
+                           &A::RequestClientData, &A::MapClientEventToSimEvent,
+                           &A::AddClientEventToNotificationGroup, &A::TransmitClientEvent,
+                           &A::SetDataOnSimObject>(api);
+    api.CallDispatch = &dispatch_uncounted;
+    return api;
 }
 
-// The worker as the program wires it, on a fake clock that moves as the
-// passes pause (the double one frame per dispatch) or on the program's
-// own pace over the wall clock (the double at 30 frames a second).
+// The worker as the program wires it (BridgeRig), on a fake clock that
+// moves as the passes pause (the double one frame per dispatch) or on the
+// program's own pace over the wall clock (the double at 30 frames a second).
 struct IdleRig {
-    explicit IdleRig(bool on_pace) : paced(on_pace)
+    explicit IdleRig(bool on_pace) : paced(on_pace), bridge(true, on_pace ? nullptr : &fake)
     {
-        flags.MSFSstartloop = 1;
-        flags.hardwareconnected = 1;
-        pace.watch(state.parser);
-        port.set_traffic(&panel_traffic);
-        link.set_traffic(&sim_traffic);
+        bridge.port.set_traffic(&panel_traffic);
+        bridge.link.set_traffic(&sim_traffic);
         fcntl(pty.master(), F_SETFL, fcntl(pty.master(), F_GETFL) | O_NONBLOCK);
     }
-    ~IdleRig() { port.closeSerial(); }
+    ~IdleRig() { bridge.port.closeSerial(); }
 
     // The panel on a pseudo-terminal and the double flying the default
     // Airbus; false when either cannot be had.
@@ -111,11 +108,16 @@ struct IdleRig {
         if (!pty.ok() || !ports.ok() || !ports.link(kPanelPort, pty.path())) {
             return false;
         }
-        port.replace(OpenPort(kPanelPort));
-        sim = std::make_unique<InProcessDouble>(paced ? "clock realtime 30\n" : "clock step\n", clock());
-        return port.is_open() && link.attach(uncounted(sim->api()));
+        bridge.port.replace(OpenPort(kPanelPort));
+        sim = std::make_unique<InProcessDouble>(paced ? "clock realtime 30\n" : "clock step\n",
+                                                paced ? real_clock() : static_cast<const Clock&>(fake));
+        return bridge.port.is_open() && bridge.link.attach(uncounted(sim->api()));
     }
-    Clock& clock() { return paced ? static_cast<Clock&>(pace) : fake; }
+    void step()
+    {
+        bridge.worker.step();
+        drain_panel();
+    }
     // Takes what the worker wrote to the panel, so that its writes never wait.
     void drain_panel() const
     {
@@ -127,14 +129,13 @@ struct IdleRig {
     // more passes; false when it never is.
     bool served_and_settled(int settle)
     {
-        const auto served = [this] { return flags.MSFSON == 1 && flags.old_aircraft == kDefaultProfile; };
+        const SharedFlags& flags = bridge.flags;
+        const auto served = [&flags] { return flags.MSFSON == 1 && flags.old_aircraft == kDefaultProfile; };
         for (int pass = 0; pass < 20000 && !served(); ++pass) {
-            worker.step();
-            drain_panel();
+            step();
         }
         for (int pass = 0; pass < settle && served(); ++pass) {
-            worker.step();
-            drain_panel();
+            step();
         }
         return served();
     }
@@ -145,31 +146,19 @@ struct IdleRig {
     bool answers_handled()
     {
         const std::vector<std::string> lines = panel_traffic.lines();
-        return flags.hardwarecheckfail == 0 && std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-                   return line.ends_with(" panel< 901;956;");
-               });
+        return bridge.flags.hardwarecheckfail == 0 &&
+               std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.ends_with(" panel< 901;956;"); });
     }
 
     const bool paced;
+    FakeClock fake;
     Pty pty;
     PortFolder ports;
     TrafficRing panel_traffic;
     TrafficRing sim_traffic;
-    PanelPort port;
-    FakeClock fake;
     std::unique_ptr<InProcessDouble> sim;  // outlives the link, which closes on it
-    SimLink link{paced ? real_clock() : static_cast<const Clock&>(fake)};
-    PanelOptions options;
-    SharedFlags flags;
-    WorkPace pace{real_clock(), {port, link, flags}, PassPace::on_work};
-    SimulatorState state{{port, link, link, options, flags, clock()}};
-    TempDir dir;
-    Log log{(dir.path() / "log.txt").string()};
-    LockedPoster window;
-    DecliningDesktop desktop;
-    SharedText WASM_folder;
-    SimulatorWorkerIo io{link, port, log, window, desktop, WASM_folder, {}, {}};
-    SimulatorWorker worker{state.context, io};
+    BridgeRig bridge;
 };
 
 std::string where(const AllocationTally& tally)
@@ -185,9 +174,9 @@ TEST(IdlePassAllocation, SteppedPassesAllocateNothing)
     IdleRig rig(false);
     ASSERT_TRUE(rig.start());
     ASSERT_TRUE(rig.served_and_settled(2000)) << "the default Airbus is served";
-    const std::uint64_t delivered = rig.link.delivered();
+    const std::uint64_t delivered = rig.bridge.link.delivered();
     const int transmits = rig.transmits();
-    rig.flags.hardwarecheckfail = 1;
+    rig.bridge.flags.hardwarecheckfail = 1;
 
     AllocationTally tally;
     {
@@ -197,14 +186,13 @@ TEST(IdlePassAllocation, SteppedPassesAllocateNothing)
             if (pass % 500 == 0) {
                 rig.panel_answers();
             }
-            rig.worker.step();
-            rig.drain_panel();
+            rig.step();
         }
         tally = window.close();
     }
     EXPECT_EQ(tally.count, 0u) << where(tally);
-    EXPECT_EQ(rig.flags.MSFSON, 1) << "still connected";
-    EXPECT_GE(rig.link.delivered() - delivered, 3000u) << "each pass handled a frame's messages";
+    EXPECT_EQ(rig.bridge.flags.MSFSON, 1) << "still connected";
+    EXPECT_GE(rig.bridge.link.delivered() - delivered, 3000u) << "each pass handled a frame's messages";
     EXPECT_GT(rig.transmits(), transmits) << "refresh lists went out";
     EXPECT_TRUE(rig.answers_handled()) << "the panel's answers were read and handled";
 }
@@ -223,8 +211,8 @@ TEST(IdlePassAllocation, PassesAtTheProgramsPaceAllocateNothing)
         if (!settled) {
             return;
         }
-        delivered = rig.link.delivered();
-        rig.flags.hardwarecheckfail = 1;
+        delivered = rig.bridge.link.delivered();
+        rig.bridge.flags.hardwarecheckfail = 1;
         const CountedThread worker_thread;
         AllocationWindow window;
         const auto start = std::chrono::steady_clock::now();
@@ -235,11 +223,10 @@ TEST(IdlePassAllocation, PassesAtTheProgramsPaceAllocateNothing)
                 rig.panel_answers();
                 answer += 400ms;
             }
-            rig.worker.step();
-            rig.drain_panel();
+            rig.step();
         }
         tally = window.close();
-        delivered = rig.link.delivered() - delivered;
+        delivered = rig.bridge.link.delivered() - delivered;
     });
     worker.join();
     ASSERT_TRUE(settled) << "the default Airbus is served";
