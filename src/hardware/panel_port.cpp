@@ -16,11 +16,14 @@ void PanelPort::send(std::string_view command)
     if (p1.is_none()) {
         return;
     }
-    if (SendBytes(p1, command.data(), command.size()) != static_cast<int>(command.size())) {
+    const bool written = SendBytes(p1, command.data(), command.size()) == static_cast<int>(command.size());
+    if (!written) {
         ++failed_writes_;
     }
     if (traffic_ != nullptr) {
-        traffic_->add("panel>", command);
+        traffic_->add({.kind = TrafficKind::panel_write,
+                       .outcome = written ? TrafficOutcome::done : TrafficOutcome::write_failed},
+                      command);
     }
 }
 
@@ -33,7 +36,7 @@ int PanelPort::receiveData(char* buffer)
     const int count = ReadAvailable(p1, buffer, kChunkSize);
     const std::size_t kept = copy_without_nul(buffer, std::string_view(buffer, static_cast<std::size_t>(count)));
     if (kept > 0 && traffic_ != nullptr) {
-        traffic_->add("panel<", std::string_view(buffer, kept));
+        traffic_->add({.kind = TrafficKind::panel_read}, std::string_view(buffer, kept));
     }
     return kept > 0 ? 1 : 0;
 }

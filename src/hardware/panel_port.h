@@ -45,8 +45,9 @@ public:
     // for the one thread that waits for them: the waitable, or -1 when no
     // port is open. Arm again after every wake, as the port may have changed.
     std::intptr_t arm_arrival();
-    // Every command sent and every chunk read from now on is also added to
-    // `traffic`, which must outlive the port; set before other threads use it.
+    // Every command sent, marked when its write failed, and every chunk read
+    // from now on is also added to `traffic`, which must outlive the port;
+    // set before other threads use it.
     void set_traffic(TrafficRing* traffic) { traffic_ = traffic; }
 
 private:

@@ -32,13 +32,13 @@ void note_received(const DispatchTarget& target, const SimMessage& message)
 {
     switch (message.dwID) {
     case SimMessageKind::Quit:
-        return target.traffic->add("sim<", "quit");
+        return target.traffic->add({.kind = TrafficKind::quit});
     case SimMessageKind::Event:
     case SimMessageKind::EventFilename:
         if (in_refresh_list(*target.refresh, message.uEventID)) {
             return;
         }
-        return target.traffic->add("sim<", "event " + std::to_string(message.uEventID));
+        return target.traffic->add({.kind = TrafficKind::event_received, .id = message.uEventID});
     default:
         return;
     }
@@ -116,7 +116,7 @@ SimStatus SimLink::open()
     hSimconnect = handle;
     registration_refused_ = false;
     ++opens_;
-    note("connected");
+    note({.kind = TrafficKind::connected});
     return SimStatus::Ok;
 }
 
@@ -137,15 +137,15 @@ void SimLink::close_locked()
     if (hSimconnect != nullptr) {
         api_.Close(hSimconnect);
         hSimconnect = nullptr;
-        note("closed");
+        note({.kind = TrafficKind::closed});
     }
     failures_ = 0;
 }
 
-void SimLink::note(const std::string& text)
+void SimLink::note(const TrafficRecord& record)
 {
     if (traffic_ != nullptr) {
-        traffic_->add("sim>", text);
+        traffic_->add(record);
     }
 }
 
@@ -224,40 +224,50 @@ SimStatus SimLink::dispatch_failed()
     return persistent ? SimStatus::Disconnected : SimStatus::Failed;
 }
 
-void SimLink::send_event(std::uint32_t event, std::int32_t data)
+TrafficOutcome SimLink::send_event(std::uint32_t event, std::int32_t data)
 {
     // The data word travels as the 32-bit two's complement of a signed value.
-    call(api_.TransmitClientEvent, objectID, event, static_cast<sc::DWORD>(data), sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST,
-         sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
+    return call(api_.TransmitClientEvent, objectID, event, static_cast<sc::DWORD>(data),
+                sc::SIMCONNECT_GROUP_PRIORITY_HIGHEST, sc::SIMCONNECT_EVENT_FLAG_GROUPID_IS_PRIORITY);
 }
 
 void SimLink::transmit(std::uint32_t event, std::int32_t data)
 {
-    send_event(event, data);
-    note("event " + std::to_string(event) + " data " + std::to_string(data));
+    const TrafficOutcome outcome = send_event(event, data);
+    note({.kind = TrafficKind::event_sent, .outcome = outcome, .id = event, .data = data});
 }
 
 void SimLink::transmit_refresh(std::span<const RefreshRow> rows)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     refresh_ = rows;
+    const TrafficOutcome connection = hSimconnect == nullptr ? TrafficOutcome::not_connected : TrafficOutcome::done;
+    std::int32_t refused = 0;
     for (const RefreshRow& row : rows) {
-        send_event(row.event, row.data);
+        if (send_event(row.event, row.data) == TrafficOutcome::refused) {
+            ++refused;
+        }
     }
-    note("refresh list of " + std::to_string(rows.size()) + " events");
+    note({.kind = TrafficKind::refresh_list,
+          .outcome = refused > 0 ? TrafficOutcome::refused : connection,
+          .id = static_cast<std::uint32_t>(rows.size()),
+          .data = refused});
 }
 
 // A write carries a value the panel set once (a knob turned to it); nothing
 // sends it again, so a write the library refused is tried once more.
 void SimLink::set_float(std::uint32_t definition, float value)
 {
-    note("set " + std::to_string(definition) + " to " + std::to_string(value));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
-                 static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value))) {
-            return;
-        }
+    const auto write = [&] {
+        return call(api_.SetDataOnSimObject, definition, objectID, sc::SIMCONNECT_DATA_SET_FLAG_DEFAULT, sc::DWORD{0},
+                    static_cast<sc::DWORD>(sizeof value), static_cast<void*>(&value));
+    };
+    TrafficOutcome outcome = write();
+    if (outcome == TrafficOutcome::refused) {
+        const TrafficOutcome again = write();
+        outcome = again == TrafficOutcome::done ? TrafficOutcome::done_after_refusal : again;
     }
+    note({.kind = TrafficKind::variable_write, .outcome = outcome, .id = definition, .value = value});
 }
 
 void SimLink::subscribe_to_system_event(DWORD event_id, const char* system_event_name)

@@ -59,9 +59,9 @@ public:
     // lacks a variable, event or area it was given.
     bool registration_refused() const;
 
-    // What the link sends, and the simulator's events it receives, are also
-    // added to `traffic` from now on; it must outlive the link. Set before
-    // other threads use the link.
+    // What the link sends, with how each call went, and the simulator's
+    // events it receives, are also added to `traffic` from now on; it must
+    // outlive the link. Set before other threads use the link.
     void set_traffic(TrafficRing* traffic) { traffic_ = traffic; }
 
     // Raised by the library whenever messages are waiting (a library that
@@ -112,22 +112,25 @@ private:
     bool bind_library();
     void close_locked();
     SimStatus dispatch_failed();
-    void send_event(std::uint32_t event, std::int32_t data);
-    void note(const std::string& text);
-    // One call on the open connection; false when there is none or the
-    // library refused the call.
+    TrafficOutcome send_event(std::uint32_t event, std::int32_t data);
+    void note(const TrafficRecord& record);
+    // One call on the open connection: done, refused by the library, or not
+    // made for want of a connection.
     template <class Fn, class... Args>
-    bool call(Fn fn, Args... args)
+    TrafficOutcome call(Fn fn, Args... args)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        return hSimconnect != nullptr && fn(hSimconnect, args...) == simconnect::kResultOk;
+        if (hSimconnect == nullptr) {
+            return TrafficOutcome::not_connected;
+        }
+        return fn(hSimconnect, args...) == simconnect::kResultOk ? TrafficOutcome::done : TrafficOutcome::refused;
     }
     // One registration call, its refusal remembered.
     template <class Fn, class... Args>
     void register_call(Fn fn, Args... args)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!call(fn, args...)) {
+        if (call(fn, args...) != TrafficOutcome::done) {
             registration_refused_ = true;
         }
     }

@@ -21,8 +21,9 @@ public:
     // data word; negative values travel in two's complement.
     virtual void transmit(std::uint32_t event, std::int32_t data) = 0;
     // A refresh list, which goes out several times a second: each row
-    // transmitted in order. The link's traffic record counts the list as
-    // one line, so that it does not crowd out the rest.
+    // transmitted in order. The link's traffic record notes the list as one
+    // line, which counts the same list sent again, so that it does not crowd
+    // out the rest.
     virtual void transmit_refresh(std::span<const RefreshRow> rows)
     {
         for (const RefreshRow& row : rows) {

@@ -67,8 +67,9 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::mill
 class BridgeRig {
 public:
     // The operating page is open; `panel_present` as the window's first
-    // discovery left it.
-    explicit BridgeRig(bool panel_present)
+    // discovery left it. The worker's clock is `clock` when one is given,
+    // else the program's pace over the wall clock.
+    explicit BridgeRig(bool panel_present, Clock* clock = nullptr) : worker_clock(clock != nullptr ? *clock : pace)
     {
         flags.MSFSstartloop = 1;
         flags.SERIALstartloop = 1;
@@ -101,7 +102,8 @@ public:
     PanelOptions options;
     SharedFlags flags;
     WorkPace pace{real_clock(), {port, link, flags}};
-    SimulatorState state{{port, link, link, options, flags, pace}};
+    Clock& worker_clock;
+    SimulatorState state{{port, link, link, options, flags, worker_clock}};
 
     TempDir dir;
     Log log{(dir.path() / "log.txt").string()};

@@ -26,6 +26,7 @@ struct FakeSim {
     int open_failures = 0;  // the next N opens fail
     bool open_without_handle = false;
     int dispatch_failures = 0;  // the next N dispatch calls fail
+    int refusals = 0;           // the next N transmits and writes are refused
     std::vector<Bytes> pending;  // delivered by the next dispatch call
     void (*during_dispatch)() = nullptr;
 
@@ -187,6 +188,10 @@ sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeTransmit(sc::HANDLE, sc::DWORD object, 
                                                   sc::DWORD group, sc::DWORD flags)
 {
     Inside inside;
+    if (fake->refusals > 0) {
+        --fake->refusals;
+        return sc::kResultFail;
+    }
     fake->transmits.push_back({object, event, data, group, flags});
     return sc::kResultOk;
 }
@@ -195,6 +200,10 @@ sc::HRESULT SKARVELD_SIMCONNECT_CALL FakeSetData(sc::HANDLE, sc::DWORD definitio
                                                  sc::DWORD count, sc::DWORD size, void* data)
 {
     Inside inside;
+    if (fake->refusals > 0) {
+        --fake->refusals;
+        return sc::kResultFail;
+    }
     float value = 0.0f;
     if (size == sizeof value) {
         std::memcpy(&value, data, sizeof value);
@@ -356,6 +365,80 @@ TEST_F(SimLinkTest, ARefreshListIsSentWholeAndRecordedAsOneLine)
     EXPECT_NE(lines[2].find(" sim> event 344 data 0"), std::string::npos) << lines[2];
     EXPECT_NE(lines[3].find(" sim< event 344"), std::string::npos) << lines[3];
     link.set_traffic(nullptr);
+}
+
+// The same refresh list sent again and again keeps one line, so the
+// traffic around it stays in the record.
+TEST_F(SimLinkTest, ARefreshListSentAgainAndAgainKeepsOneLine)
+{
+    TrafficRing traffic(4);
+    link.set_traffic(&traffic);
+    ASSERT_EQ(link.open(), SimStatus::Ok);
+    constexpr RefreshRow kRows[] = {{610, 1}, {611, 2}};
+    link.transmit(344, 0);
+    for (int i = 0; i < 300; ++i) {
+        link.transmit_refresh(kRows);
+    }
+    const std::vector<std::string> lines = traffic.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find(" sim> event 344 data 0"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(" sim> refresh list of 2 events (sent 300 times, the last at "), std::string::npos)
+        << lines[2];
+    EXPECT_EQ(sim.transmits.size(), 601u) << "every row of every list went out";
+    link.set_traffic(nullptr);
+}
+
+// A call the library refused, or one made without a connection, is not
+// recorded as sent.
+TEST_F(SimLinkTest, TheTrafficRecordSaysHowEachCallWent)
+{
+    enum class Call { event, write, refresh };
+    struct Case {
+        const char* id;
+        Call call;
+        bool connected;
+        int refusals;
+        const char* line;
+    };
+    constexpr Case kCases[] = {
+        {"event-sent", Call::event, true, 0, "sim> event 344 data 0"},
+        {"event-refused", Call::event, true, 1, "sim> event 344 data 0 refused"},
+        {"event-without-connection", Call::event, false, 0, "sim> event 344 data 0 not sent: no connection"},
+        {"write-made", Call::write, true, 0, "sim> set 54 to 275.000000"},
+        {"write-made-again", Call::write, true, 1, "sim> set 54 to 275.000000 (refused once, made again)"},
+        {"write-refused-twice", Call::write, true, 2, "sim> set 54 to 275.000000 refused"},
+        {"write-without-connection", Call::write, false, 0, "sim> set 54 to 275.000000 not sent: no connection"},
+        {"refresh-sent", Call::refresh, true, 0, "sim> refresh list of 3 events"},
+        {"refresh-row-refused", Call::refresh, true, 1, "sim> refresh list of 3 events, 1 of them refused"},
+        {"refresh-without-connection", Call::refresh, false, 0,
+         "sim> refresh list of 3 events not sent: no connection"},
+    };
+    constexpr RefreshRow kRows[] = {{610, 1}, {611, 2}, {612, -3}};
+    for (const Case& c : kCases) {
+        TrafficRing traffic;
+        link.set_traffic(&traffic);
+        link.close();
+        if (c.connected) {
+            ASSERT_EQ(link.open(), SimStatus::Ok) << c.id;
+        }
+        sim.refusals = c.refusals;
+        switch (c.call) {
+        case Call::event:
+            link.transmit(344, 0);
+            break;
+        case Call::write:
+            link.set_float(54, 275.0f);
+            break;
+        case Call::refresh:
+            link.transmit_refresh(kRows);
+            break;
+        }
+        const std::vector<std::string> lines = traffic.lines();
+        ASSERT_FALSE(lines.empty()) << c.id;
+        EXPECT_EQ(lines.back().substr(lines.back().find(' ') + 1), c.line) << c.id;
+        EXPECT_EQ(sim.refusals, 0) << c.id << ": every refusal was met";
+        link.set_traffic(nullptr);
+    }
 }
 
 TEST_F(SimLinkTest, SetFloatWritesOneFourByteValue)
