@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fenix_harness.h"
+#include "intake_pins.h"
 
 namespace skarveld::test {
 namespace {
@@ -183,6 +184,54 @@ TEST(FenixDisplay, EfisShowsTheChosenSide)
         f.FENIX_ECAM_BARO_HG = 30.01f, f.FENIX_ECAM_BARO_HPA = 1016.0f, f.FENIX_ECAM_BARO_STD = 0;
         f.FENIX_ECAM_BARO_MODE = 1, f.FENIX_LS2 = 1, f.FENIX_ECAM_WPT = 1, f.FENIX_ECAM_VORD = 1;
         f.FENIX_ECAM_NDB = 1;
+        w.options.efis_c_status = c.efis_c_status;
+        w.passes(1);
+        EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
+    }
+}
+
+// Every value of both sides, each from its own area with a value of its own:
+// the side chosen shows its own values only, each in its own slot.
+TEST(FenixDisplay, EachSideShowsItsOwnAreas)
+{
+    constexpr Reported kSides[] = {
+        area_value("Brindlecove_FENIX_EFIS_BARO_HG_OUT", 29.92),
+        area_value("Brindlecove_FENIX_EFIS_BARO_HPA_OUT", 1013.2),
+        area_value("Brindlecove_FENIX_EFIS_BARO_STD_OUT", 1),
+        area_value("Brindlecove_FENIX_EFIS_BARO_MODE_OUT", 0),
+        area_value("Halcyonwerk-FD1-fenix", 11),
+        area_value("Halcyonwerk-LS1-fenix", 12),
+        area_value("Brindlecove_FENIX_EFIS_CSTR_OUT", 13),
+        area_value("Brindlecove_FENIX_EFIS_WPT_OUT", 14),
+        area_value("Brindlecove_FENIX_EFIS_VORD_OUT", 15),
+        area_value("Brindlecove_FENIX_EFIS_NDB_OUT", 16),
+        area_value("Brindlecove_FENIX_EFIS_ARPT_OUT", 17),
+        area_value("Brindlecove_FENIX_ECAM_BARO_HG_OUT", 30.01),
+        area_value("Brindlecove_FENIX_ECAM_BARO_HPA_OUT", 1016.0),
+        area_value("Brindlecove_FENIX_ECAM_BARO_STD_OUT", 0),
+        area_value("Brindlecove_FENIX_ECAM_BARO_MODE_OUT", 1),
+        area_value("Halcyonwerk-FD2-fenix", 21),
+        area_value("Halcyonwerk-LS2-fenix", 22),
+        area_value("Brindlecove_FENIX_ECAM_CSTR_OUT", 23),
+        area_value("Brindlecove_FENIX_ECAM_WPT_OUT", 24),
+        area_value("Brindlecove_FENIX_ECAM_VORD_OUT", 25),
+        area_value("Brindlecove_FENIX_ECAM_NDB_OUT", 26),
+        area_value("Brindlecove_FENIX_ECAM_ARPT_OUT", 27),
+    };
+    constexpr EfisSlots kCaptain = {2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0};
+    constexpr EfisSlots kFirstOfficer = {3001, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1};
+    const struct {
+        const char* id;
+        int efis_c_status;
+        EfisSlots expected;
+    } kCases[] = {
+        {"both-sides-show-captain", 0, kCaptain},
+        {"captain", 1, kCaptain},
+        {"first-officer", 2, kFirstOfficer},
+    };
+    for (const auto& c : kCases) {
+        FenixWorld w;
+        report(w, kSides);
         w.options.efis_c_status = c.efis_c_status;
         w.passes(1);
         EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
