@@ -50,14 +50,9 @@ constexpr Pin<S> kPins[] = {
     area_pin("Brindlecove_STOCK_ECAM_NAVAID_2_OUT", &S::STOCK_ECAM_NAVAID_2),
 };
 
-TEST(StockIntakePins, EveryValueLandsInItsOwnMember)
+TEST(StockIntakePins, EveryValueLandsInItsOwnMemberAndNoOtherReachesThem)
 {
-    expect_every_pin_lands<StockHarness>(Pins(kPins));
-}
-
-TEST(StockIntakePins, NoOtherValueReachesThem)
-{
-    expect_no_other_source_reaches<StockHarness>(Pins(kPins));
+    expect_intake_pinned<StockHarness>(Pins(kPins));
 }
 
 }  // namespace

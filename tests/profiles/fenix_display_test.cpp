@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fenix_harness.h"
-#include "intake_pins.h"
+#include "side_reports.h"
 
 namespace skarveld::test {
 namespace {
@@ -190,8 +190,7 @@ TEST(FenixDisplay, EfisShowsTheChosenSide)
     }
 }
 
-// Every value of both sides, each from its own area with a value of its own:
-// the side chosen shows its own values only, each in its own slot.
+// Both sides' values from their areas.
 TEST(FenixDisplay, EachSideShowsItsOwnAreas)
 {
     constexpr Reported kSides[] = {
@@ -218,24 +217,8 @@ TEST(FenixDisplay, EachSideShowsItsOwnAreas)
         area_value("Brindlecove_FENIX_ECAM_NDB_OUT", 26),
         area_value("Brindlecove_FENIX_ECAM_ARPT_OUT", 27),
     };
-    constexpr EfisSlots kCaptain = {2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0};
-    constexpr EfisSlots kFirstOfficer = {3001, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1};
-    const struct {
-        const char* id;
-        int efis_c_status;
-        EfisSlots expected;
-    } kCases[] = {
-        {"both-sides-show-captain", 0, kCaptain},
-        {"captain", 1, kCaptain},
-        {"first-officer", 2, kFirstOfficer},
-    };
-    for (const auto& c : kCases) {
-        FenixWorld w;
-        report(w, kSides);
-        w.options.efis_c_status = c.efis_c_status;
-        w.passes(1);
-        EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
-    }
+    expect_each_side_shown<FenixWorld>(kSides, EfisSlots{2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0},
+                                       EfisSlots{3001, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1});
 }
 
 // The highest speed is 400 and only the altitude window starts enabled.

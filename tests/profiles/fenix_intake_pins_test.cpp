@@ -1,6 +1,8 @@
 // Every value the Fenix intake takes in, by the name it is registered under,
 // and the member that holds it: the captain's side from the module's EFIS
-// values, the first officer's from its ECAM values.
+// values, the first officer's from its ECAM values. No simulation variable
+// is among them: the Fenix cockpit reaches the profile only through the
+// module.
 #include <gtest/gtest.h>
 
 #include "fenix_harness.h"
@@ -65,16 +67,9 @@ constexpr Pin<S> kPins[] = {
     area_pin("Brindlecove_FENIX_ND_OUT", &S::FENIX_ND),
 };
 
-TEST(FenixIntakePins, EveryValueLandsInItsOwnMember)
+TEST(FenixIntakePins, EveryValueLandsInItsOwnMemberAndNoOtherReachesThem)
 {
-    expect_every_pin_lands<FenixHarness>(Pins(kPins));
-}
-
-// Among the others, every simulation variable: the Fenix cockpit reaches
-// the profile only through the module.
-TEST(FenixIntakePins, NoOtherValueReachesThem)
-{
-    expect_no_other_source_reaches<FenixHarness>(Pins(kPins));
+    expect_intake_pinned<FenixHarness>(Pins(kPins));
 }
 
 }  // namespace

@@ -129,26 +129,16 @@ std::vector<Pin<S>> joined(Pins first, Pins second)
     return all;
 }
 
-TEST(FbwIntakePins, EveryValueLandsInItsOwnMember)
-{
-    expect_every_pin_lands<FbwHarness>(Pins(joined(kAreaPins, kVariablePins)));
-}
-
 // The development build's areas are the newer variant's alone.
-TEST(FbwIntakePins, NoOtherValueReachesThem)
+TEST(FbwIntakePins, EveryValueLandsInItsOwnMemberAndNoOtherReachesThem)
 {
-    expect_no_other_source_reaches<FbwHarness>(Pins(joined(kAreaPins, kVariablePins)), Pins(kDevelopmentPins));
-}
-
-TEST(FbwNewIntakePins, EveryValueLandsInItsOwnMember)
-{
-    expect_every_pin_lands<FbwNewHarness>(Pins(joined(kAreaPins, kDevelopmentPins)));
+    expect_intake_pinned<FbwHarness>(Pins(joined(kAreaPins, kVariablePins)), Pins(kDevelopmentPins));
 }
 
 // The FCU and EFIS simulation variables are the older variant's alone.
-TEST(FbwNewIntakePins, NoOtherValueReachesThem)
+TEST(FbwNewIntakePins, EveryValueLandsInItsOwnMemberAndNoOtherReachesThem)
 {
-    expect_no_other_source_reaches<FbwNewHarness>(Pins(joined(kAreaPins, kDevelopmentPins)), Pins(kVariablePins));
+    expect_intake_pinned<FbwNewHarness>(Pins(joined(kAreaPins, kDevelopmentPins)), Pins(kVariablePins));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "inibuilds_harness.h"
-#include "intake_pins.h"
+#include "side_reports.h"
 
 namespace skarveld::test {
 namespace {
@@ -145,8 +145,8 @@ TEST(IniDisplay, EfisShowsTheChosenSideWithInhgRoundedDown)
     }
 }
 
-// Every value of both sides, each from its own source with a value of its
-// own: the side chosen shows its own values only, each in its own slot.
+// Both sides' values from their sources: the barometers from the
+// simulation variables, the rest from the module's areas.
 TEST(IniDisplay, EachSideShowsItsOwnValues)
 {
     constexpr Reported kSides[] = {
@@ -173,24 +173,8 @@ TEST(IniDisplay, EachSideShowsItsOwnValues)
         area_value("Brindlecove_INI_ECAM_NDB_OUT", 26),
         area_value("Brindlecove_INI_ECAM_ARPT_OUT", 27),
     };
-    constexpr EfisSlots kCaptain = {2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0};
-    constexpr EfisSlots kFirstOfficer = {2991, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1};
-    const struct {
-        const char* id;
-        int efis_c_status;
-        EfisSlots expected;
-    } kCases[] = {
-        {"both-sides-show-captain", 0, kCaptain},
-        {"captain", 1, kCaptain},
-        {"first-officer", 2, kFirstOfficer},
-    };
-    for (const auto& c : kCases) {
-        IniWorld w;
-        report(w, kSides);
-        w.options.efis_c_status = c.efis_c_status;
-        w.passes(1);
-        EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
-    }
+    expect_each_side_shown<IniWorld>(kSides, EfisSlots{2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0},
+                                     EfisSlots{2991, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1});
 }
 
 // Every window enabled, the standard barometer range, and 0 ft as the

@@ -73,14 +73,9 @@ constexpr Pin<S> kPins[] = {
     area_pin("Brindlecove_INI_BEL_ALT_OUT", &S::INI_BEL_ALT),
 };
 
-TEST(IniIntakePins, EveryValueLandsInItsOwnMember)
+TEST(IniIntakePins, EveryValueLandsInItsOwnMemberAndNoOtherReachesThem)
 {
-    expect_every_pin_lands<IniHarness>(Pins(kPins));
-}
-
-TEST(IniIntakePins, NoOtherValueReachesThem)
-{
-    expect_no_other_source_reaches<IniHarness>(Pins(kPins));
+    expect_intake_pinned<IniHarness>(Pins(kPins));
 }
 
 }  // namespace

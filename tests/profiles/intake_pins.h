@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "sim/lvar_data_names.h"
 #include "sim/message_builder.h"
@@ -44,6 +45,8 @@ consteval std::uint32_t definition_named(std::string_view name)
 
 enum class Source { area, variable };
 
+// A member of a family's state and the value, by its registered name, that
+// must fill it.
 template <class State>
 struct Pin {
     const char* name;  // as registered
@@ -53,31 +56,25 @@ struct Pin {
     int State::*whole = nullptr;
 };
 
-template <class State>
-consteval Pin<State> area_pin(const char* name, float State::*member)
-{
-    return {name, Source::area, area_named(name), member, nullptr};
-}
-
-template <class State>
-consteval Pin<State> area_pin(const char* name, int State::*member)
-{
-    return {name, Source::area, area_named(name), nullptr, member};
-}
-
-template <class State>
-consteval Pin<State> variable_pin(const char* name, float State::*member)
-{
-    return {name, Source::variable, definition_named(name), member, nullptr};
-}
-
-template <class State>
-consteval Pin<State> variable_pin(const char* name, int State::*member)
-{
-    return {name, Source::variable, definition_named(name), nullptr, member};
-}
+// One value as the module or the simulator reports it, by name.
+struct Reported {
+    Source source;
+    std::uint32_t id;
+    double value;
+};
 
 namespace pins_detail {
+
+template <class State, class Member>
+consteval Pin<State> pin(const char* name, Source source, std::uint32_t id, Member State::*member)
+{
+    static_assert(std::is_same_v<Member, float> || std::is_same_v<Member, int>);
+    if constexpr (std::is_same_v<Member, float>) {
+        return {name, source, id, member, nullptr};
+    } else {
+        return {name, source, id, nullptr, member};
+    }
+}
 
 // Distinct for every pin, with a fraction that an int member drops.
 constexpr double fed(std::size_t index)
@@ -124,14 +121,63 @@ bool pinned(std::span<const Pin<State>> pins, Source source, std::uint32_t id)
     return false;
 }
 
+// Each pin's member holds its pin's value, converted as its type says; a
+// member two pins share holds the later one's.
+template <class Harness, class State>
+void expect_every_pin_lands(std::span<const Pin<State>> pins)
+{
+    Harness h;
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        feed(h, pins[i].source, pins[i].id, fed(i));
+    }
+    const State& state = h.states.template of<State>();
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        std::size_t last = i;
+        for (std::size_t j = i + 1; j < pins.size(); ++j) {
+            last = same_member(pins[i], pins[j]) ? j : last;
+        }
+        EXPECT_EQ(held(state, pins[i]), stored(pins[i], fed(last))) << pins[i].name;
+    }
+    EXPECT_TRUE(h.sim.events.empty());
+}
+
+// No area and no simulation variable but the pinned ones reaches a pinned
+// member, nor one of `untouched`: all keep their start value, 0.
+template <class Harness, class State>
+void expect_no_other_source_reaches(std::span<const Pin<State>> pins, std::span<const Pin<State>> untouched)
+{
+    Harness h;
+    for (std::uint32_t area = kFirstArea; area < kFirstArea + kAreaCount; ++area) {
+        if (!pinned(pins, Source::area, area)) {
+            feed(h, Source::area, area, 5000.5 + area);
+        }
+    }
+    for (std::uint32_t definition = kFirstAutopilotDefinition; definition <= kLastDefinition; ++definition) {
+        if (!pinned(pins, Source::variable, definition)) {
+            feed(h, Source::variable, definition, 7000.5 + definition);
+        }
+    }
+    const State& state = h.states.template of<State>();
+    for (const std::span<const Pin<State>> list : {pins, untouched}) {
+        for (const Pin<State>& pin : list) {
+            EXPECT_EQ(held(state, pin), 0.0) << pin.name << " from another source";
+        }
+    }
+}
+
 }  // namespace pins_detail
 
-// One value as the module or the simulator reports it, by name.
-struct Reported {
-    Source source;
-    std::uint32_t id;
-    double value;
-};
+template <class State, class Member>
+consteval Pin<State> area_pin(const char* name, Member State::*member)
+{
+    return pins_detail::pin(name, Source::area, area_named(name), member);
+}
+
+template <class State, class Member>
+consteval Pin<State> variable_pin(const char* name, Member State::*member)
+{
+    return pins_detail::pin(name, Source::variable, definition_named(name), member);
+}
 
 consteval Reported area_value(std::string_view name, double value)
 {
@@ -152,50 +198,14 @@ void report(Harness& h, std::span<const Reported> values)
     }
 }
 
-// Each pin's member holds its pin's value, converted as its type says; a
-// member two pins share holds the later one's.
+// The family's intake, as `Harness` dispatches it, takes in exactly the
+// pinned values, each into its own member; the members of `untouched`
+// belong to another variant and stay as they start.
 template <class Harness, class State>
-void expect_every_pin_lands(std::span<const Pin<State>> pins)
+void expect_intake_pinned(std::span<const Pin<State>> pins, std::span<const Pin<State>> untouched = {})
 {
-    using namespace pins_detail;
-    Harness h;
-    for (std::size_t i = 0; i < pins.size(); ++i) {
-        feed(h, pins[i].source, pins[i].id, fed(i));
-    }
-    const State& state = h.states.template of<State>();
-    for (std::size_t i = 0; i < pins.size(); ++i) {
-        std::size_t last = i;
-        for (std::size_t j = i + 1; j < pins.size(); ++j) {
-            last = same_member(pins[i], pins[j]) ? j : last;
-        }
-        EXPECT_EQ(held(state, pins[i]), stored(pins[i], fed(last))) << pins[i].name;
-    }
-    EXPECT_TRUE(h.sim.events.empty());
-}
-
-// No area and no simulation variable but the pinned ones reaches a pinned
-// member, nor one of `untouched`: all keep their start value, 0.
-template <class Harness, class State>
-void expect_no_other_source_reaches(std::span<const Pin<State>> pins, std::span<const Pin<State>> untouched = {})
-{
-    using namespace pins_detail;
-    Harness h;
-    for (std::uint32_t area = kFirstArea; area < kFirstArea + kAreaCount; ++area) {
-        if (!pinned(pins, Source::area, area)) {
-            feed(h, Source::area, area, 5000.5 + area);
-        }
-    }
-    for (std::uint32_t definition = kFirstAutopilotDefinition; definition <= kLastDefinition; ++definition) {
-        if (!pinned(pins, Source::variable, definition)) {
-            feed(h, Source::variable, definition, 7000.5 + definition);
-        }
-    }
-    const State& state = h.states.template of<State>();
-    for (const std::span<const Pin<State>> list : {pins, untouched}) {
-        for (const Pin<State>& pin : list) {
-            EXPECT_EQ(held(state, pin), 0.0) << pin.name;
-        }
-    }
+    pins_detail::expect_every_pin_lands<Harness>(pins);
+    pins_detail::expect_no_other_source_reaches<Harness>(pins, untouched);
 }
 
 }  // namespace skarveld::test
