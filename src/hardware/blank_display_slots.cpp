@@ -28,6 +28,18 @@ bool in_trk_fpa(const BlankRun& run)
     return value(run, trk_fpa_mode) == 1;
 }
 
+// The knots and V/S rows wait for their own format: a format slot with a
+// value other than 0 or 1 is no format at all.
+bool in_knots(const BlankRun& run)
+{
+    return value(run, is_mach) == 0;
+}
+
+bool in_hdg_vs(const BlankRun& run)
+{
+    return value(run, trk_fpa_mode) == 0;
+}
+
 void speed_dashed(BlankRun& run)
 {
     (in_mach(run) ? sendMachDashed : sendSpeedDashed)(run.panel);
@@ -132,7 +144,7 @@ bool send_trk_fpa_mode(BlankRun& run, const BlankRow&, int)
 
 bool send_speed(BlankRun& run, const BlankRow&, int)
 {
-    if (in_mach(run) || value(run, speed_dashes) != 0 || run.permissions.SPD_send != 1) {
+    if (!in_knots(run) || value(run, speed_dashes) != 0 || run.permissions.SPD_send != 1) {
         return false;
     }
     sendSpeed(run.panel, value(run, speed));
@@ -174,7 +186,7 @@ bool within(int v, int limit)
 
 bool send_vertical_speed(BlankRun& run, const BlankRow&, int)
 {
-    if (in_trk_fpa(run) || run.permissions.VS_send != 1 || value(run, vs_dashes) != 0 ||
+    if (!in_hdg_vs(run) || run.permissions.VS_send != 1 || value(run, vs_dashes) != 0 ||
         !within(value(run, vertical_speed), kVerticalSpeedLimit)) {
         return false;
     }

@@ -373,6 +373,40 @@ TEST_F(SimulatorWorkerTest, BuildInformationIsReadOnEveryNewConnection)
     EXPECT_EQ(count_in_log("\nMSFS OFF."), 1);
 }
 
+// The development flag picks the newer FlyByWire variant for the A32NX
+// alone: an A380 or another FlyByWire aircraft keeps the older one, whose
+// intake takes the selected altitude from its simulation variable and whose
+// derivation shows it. A Community folder without build information raises
+// the flag.
+TEST(SimulatorWorkerVariants, TheDevelopmentFlagServesOnlyTheA32nxWithTheNewerVariant)
+{
+    struct Case {
+        const char* id;
+        const char* model;
+        float ALT_FBW;
+        int altitude_shown;
+    };
+    constexpr Case kCases[] = {
+        {"a380", "ATCCOM.AC_MODEL A388.0.text", 37000.0f, 37000},
+        {"other-flybywire-aircraft", "A330", 37000.0f, 37000},
+        {"a32nx", "A20N", 0.0f, 0},
+    };
+    for (const Case& c : kCases) {
+        WorkerRig rig;
+        rig.WASM_folder.set(rig.dir.str());
+        const std::string scenario = std::string("clock step\nmodel \"") + c.model +
+                                     "\"\narea \"Halcyonwerk-fbw\" 1\n"
+                                     "simvar \"AUTOPILOT ALTITUDE LOCK VAR:3\" 37000\n";
+        rig.simulator(scenario.c_str());
+        rig.world.flags.hardwareconnected = 1;
+        ASSERT_TRUE(rig.connected_with(kFlyByWireProfile)) << c.id;
+        rig.steps(20);
+        EXPECT_EQ(rig.world.states.of<FlybywireState>().FBW_ver_dev, 1) << c.id;
+        EXPECT_EQ(rig.world.states.of<FlybywireState>().ALT_FBW, c.ALT_FBW) << c.id;
+        EXPECT_EQ(rig.world.display.output[out_slot::altitude], c.altitude_shown) << c.id;
+    }
+}
+
 // A set-up asked for while the worker sets the profile up, between its
 // comparison of the aircraft and its note of the profile set up (here at the
 // module lamp the set-up shows), as Reset or a panel found again may come:

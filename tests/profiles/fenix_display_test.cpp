@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fenix_harness.h"
+#include "side_reports.h"
 
 namespace skarveld::test {
 namespace {
@@ -187,6 +188,37 @@ TEST(FenixDisplay, EfisShowsTheChosenSide)
         w.passes(1);
         EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
     }
+}
+
+// Both sides' values from their areas.
+TEST(FenixDisplay, EachSideShowsItsOwnAreas)
+{
+    constexpr Reported kSides[] = {
+        area_value("Brindlecove_FENIX_EFIS_BARO_HG_OUT", 29.92),
+        area_value("Brindlecove_FENIX_EFIS_BARO_HPA_OUT", 1013.2),
+        area_value("Brindlecove_FENIX_EFIS_BARO_STD_OUT", 1),
+        area_value("Brindlecove_FENIX_EFIS_BARO_MODE_OUT", 0),
+        area_value("Halcyonwerk-FD1-fenix", 11),
+        area_value("Halcyonwerk-LS1-fenix", 12),
+        area_value("Brindlecove_FENIX_EFIS_CSTR_OUT", 13),
+        area_value("Brindlecove_FENIX_EFIS_WPT_OUT", 14),
+        area_value("Brindlecove_FENIX_EFIS_VORD_OUT", 15),
+        area_value("Brindlecove_FENIX_EFIS_NDB_OUT", 16),
+        area_value("Brindlecove_FENIX_EFIS_ARPT_OUT", 17),
+        area_value("Brindlecove_FENIX_ECAM_BARO_HG_OUT", 30.01),
+        area_value("Brindlecove_FENIX_ECAM_BARO_HPA_OUT", 1016.0),
+        area_value("Brindlecove_FENIX_ECAM_BARO_STD_OUT", 0),
+        area_value("Brindlecove_FENIX_ECAM_BARO_MODE_OUT", 1),
+        area_value("Halcyonwerk-FD2-fenix", 21),
+        area_value("Halcyonwerk-LS2-fenix", 22),
+        area_value("Brindlecove_FENIX_ECAM_CSTR_OUT", 23),
+        area_value("Brindlecove_FENIX_ECAM_WPT_OUT", 24),
+        area_value("Brindlecove_FENIX_ECAM_VORD_OUT", 25),
+        area_value("Brindlecove_FENIX_ECAM_NDB_OUT", 26),
+        area_value("Brindlecove_FENIX_ECAM_ARPT_OUT", 27),
+    };
+    expect_each_side_shown<FenixWorld>(kSides, EfisSlots{2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0},
+                                       EfisSlots{3001, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1});
 }
 
 // The highest speed is 400 and only the altitude window starts enabled.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "inibuilds_harness.h"
+#include "side_reports.h"
 
 namespace skarveld::test {
 namespace {
@@ -62,10 +63,25 @@ TEST(IniDisplay, FcuSlotsAndVerticalLimits)
         {"track", [](IniWorld& w) { w.ini().A320v2_HDGTRK = 1, w.ini().A320v2_TRK = 95; }, 1,
          {{out_slot::heading, 95}, {out_slot::trk_fpa_mode, 1}}, {}},
         {"fpa-tenths", [](IniWorld& w) { w.ini().A320v2_FPA = -2.96f; }, 1, {{out_slot::fpa, -3000}}, {}},
+        {"altitude-unchecked", [](IniWorld& w) { w.ini().A320v2_ALT = 50100; }, 1, {{out_slot::altitude, 50100}}, {}},
+        {"dashes-and-dots-as-published",
+         [](IniWorld& w) {
+             w.ini().A320v2_HDGDASH = 2, w.ini().A320v2_SPDDOT = 3, w.ini().A320v2_HDGDOT = 4;
+             w.ini().A320v2_ALTDOT = 5;
+         },
+         1,
+         {{out_slot::heading_dashes, 2}, {out_slot::speed_managed, 3}, {out_slot::heading_managed, 4},
+          {out_slot::altitude_managed, 5}},
+         {}},
+        {"loc", [](IniWorld& w) { w.ini().A320v2_LOC = 1; }, 1, {{out_slot::loc, 1}, {out_slot::appr, 0}}, {}},
+        {"loc-lit-only-at-1", [](IniWorld& w) { w.ini().A320v2_LOC = 2, w.ini().A320v2_APPR = 1; }, 1,
+         {{out_slot::loc, 0}, {out_slot::appr, 1}}, {}},
         {"vs-below-set-back-every-pass", [](IniWorld& w) { w.ini().A320v2_VS = -7000; }, 2,
          {{out_slot::vertical_speed, -7000}}, {{386, -6000}, {386, -6000}}},
         {"vs-above", [](IniWorld& w) { w.ini().A320v2_VS = 6100; }, 1, {}, {{386, 6000}}},
         {"fpa-beyond", [](IniWorld& w) { w.ini().A320v2_FPA = -10.0f; }, 1, {}, {{387, -9900}}},
+        {"fpa-above", [](IniWorld& w) { w.ini().A320v2_FPA = 10.0f; }, 1, {{out_slot::fpa, 10000}}, {{387, 9900}}},
+        {"fpa-at-the-limit", [](IniWorld& w) { w.ini().A320v2_FPA = 9.9f; }, 1, {{out_slot::fpa, 9900}}, {}},
         {"fpa-nan-not-set", [](IniWorld& w) { w.ini().A320v2_FPA = kNaN; }, 1, {}, {}},
         {"lamps",
          [](IniWorld& w) {
@@ -127,6 +143,38 @@ TEST(IniDisplay, EfisShowsTheChosenSideWithInhgRoundedDown)
         w.passes(1);
         EXPECT_EQ(w.display.output_EFIS, c.expected) << c.id;
     }
+}
+
+// Both sides' values from their sources: the barometers from the
+// simulation variables, the rest from the module's areas.
+TEST(IniDisplay, EachSideShowsItsOwnValues)
+{
+    constexpr Reported kSides[] = {
+        variable_value("KOHLSMAN SETTING HG:1", 29.92),
+        variable_value("KOHLSMAN SETTING MB:1", 1013.2),
+        area_value("Brindlecove_INI_EFIS_BAROMODE_OUT", 1),
+        area_value("Brindlecove_INI_EFIS_HGHPA_OUT", 0),
+        area_value("Brindlecove_A320v2_FD1", 11),
+        area_value("Brindlecove_A320v2_LS1", 12),
+        area_value("Brindlecove_INI_EFIS_CSTR_OUT", 13),
+        area_value("Brindlecove_INI_EFIS_WPT_OUT", 14),
+        area_value("Brindlecove_INI_EFIS_VORD_OUT", 15),
+        area_value("Brindlecove_INI_EFIS_NDB_OUT", 16),
+        area_value("Brindlecove_INI_EFIS_ARPT_OUT", 17),
+        variable_value("KOHLSMAN SETTING HG:2", 29.916),
+        variable_value("KOHLSMAN SETTING MB:2", 1015.5),
+        area_value("Brindlecove_INI_ECAM_BAROMODE_OUT", 3),
+        area_value("Brindlecove_INI_ECAM_HGHPA_OUT", 1),
+        area_value("Brindlecove_A320v2_FD2", 21),
+        area_value("Brindlecove_A320v2_LS2", 22),
+        area_value("Brindlecove_INI_ECAM_CSTR_OUT", 23),
+        area_value("Brindlecove_INI_ECAM_WPT_OUT", 24),
+        area_value("Brindlecove_INI_ECAM_VORD_OUT", 25),
+        area_value("Brindlecove_INI_ECAM_NDB_OUT", 26),
+        area_value("Brindlecove_INI_ECAM_ARPT_OUT", 27),
+    };
+    expect_each_side_shown<IniWorld>(kSides, EfisSlots{2992, 1013, 1, 11, 12, 13, 14, 15, 16, 17, 0},
+                                     EfisSlots{2991, 1016, 2, 21, 22, 23, 24, 25, 26, 27, 1});
 }
 
 // Every window enabled, the standard barometer range, and 0 ft as the
