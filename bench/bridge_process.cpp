@@ -68,17 +68,17 @@ bool BridgeProcess::make_world()
     const fs::path state = root / "start" / kStateFolder;
     const fs::path community = root / "Community";
     std::error_code error;
-    for (const fs::path& folder : {state / kModule, community / kModule, root / "ports", root / "home", root / "run",
-                                   root / "bin"}) {
+    for (const fs::path& folder : {state / kModule, community / kModule, root / "ports", root / "home", root / "run"}) {
         fs::create_directories(folder, error);
         if (error) {
             return false;
         }
     }
     fs::permissions(root / "run", fs::perms::owner_all, error);
+    // The program in its start directory, its own folder, with the library beside it.
     const char* program = options_.pace == PassPace::fixed_1ms ? SKARVELD_FIXED_PACE_PROGRAM : SKARVELD_PROGRAM;
-    return write_file(state / "path.txt", community.string()) && copy_program(program, root / "bin/skarveld") &&
-           (!options_.with_library || copy_program(SIMCONNECT_LIBRARY, root / "bin/libSimConnect.so"));
+    return write_file(state / "path.txt", community.string()) && copy_program(program, root / "start/skarveld") &&
+           (!options_.with_library || copy_program(SIMCONNECT_LIBRARY, root / "start/libSimConnect.so"));
 }
 
 int BridgeProcess::start()
@@ -86,7 +86,7 @@ int BridgeProcess::start()
     if (root_.empty() || pid_ > 0) {
         return -1;
     }
-    const std::string program = root_ + "/bin/skarveld";
+    const std::string program = root_ + "/start/skarveld";
     const std::string start_dir = root_ + "/start";
     const std::string out_path = root_ + "/output.txt";
     std::vector<std::string> environment = {

@@ -1,9 +1,10 @@
-; The Skarveld installer. The program takes its start directory from its
-; process's current directory and finds the simulator module to install under
-; it, so the module ships beside Skarveld.exe and every shortcut starts the
-; program in its own folder. The program keeps its log and settings in the
-; roaming folder only when the installer has put the folder and its files
-; there: Program Files is not writable for a normal user.
+; The Skarveld installer, for all users of the machine. The program finds
+; the simulator module to install beside its own executable, so the module
+; ships beside Skarveld.exe; the shortcuts start the program in its own
+; folder all the same. The program keeps its log and settings in the roaming
+; folder: the installer sets it up for the account that installs, and the
+; program sets up its own for every other account at its first start, as
+; Program Files is not writable for a normal user.
 ;
 ; Built by scripts/package, which defines:
 ;   VERSION         the program's version, three numbers ("2.2.5")
@@ -12,9 +13,14 @@
 ;   ICON            the application icon
 ;   OUT_FILE        the installer to write
 ;   SIMCONNECT_DLL  (optional) the simulator SDK's redistributable SimConnect.dll
+;   SIGN_COMMAND    (optional) a command that signs the file named by its last
+;                   argument in place, run on the uninstaller before it is
+;                   packed and on the finished installer
 ;
 ; Silent use: Setup.exe /S [/D=folder]; Uninstall.exe /S keeps the user's
-; log and settings, Uninstall.exe /S /REMOVESETTINGS removes them too.
+; log and settings, Uninstall.exe /S /REMOVESETTINGS removes them too. While
+; Skarveld runs, both ask for it to be closed; silent, they change nothing
+; and end with exit code 2.
 
 Unicode true
 Target amd64-unicode
@@ -33,6 +39,18 @@ SetCompressor /SOLID lzma
 !define MODULE "Brindlecove_WASM_V2.0.3"
 ; The saved Community folder's text for "none saved yet".
 !define NO_SAVED_FOLDER "94340634"
+; The single-instance mutex the running program holds, "Local\$myprogram$"
+; (each $$ is one dollar sign).
+!define INSTANCE_MUTEX "Local\$$myprogram$$"
+!define SYNCHRONIZE 0x00100000
+!define ERROR_ACCESS_DENIED 5
+; The exit code of a silent run that found Skarveld running.
+!define EXIT_RUNNING 2
+
+!ifdef SIGN_COMMAND
+  !uninstfinalize '${SIGN_COMMAND} "%1"' = 0
+  !finalize '${SIGN_COMMAND} "%1"' = 0
+!endif
 
 Name "${PRODUCT}"
 OutFile "${OUT_FILE}"
@@ -77,8 +95,38 @@ VIAddVersionKey LegalCopyright "${PUBLISHER}"
   ${EndIf}
 !macroend
 
+; Skarveld is running while its mutex exists; one made under another account
+; cannot be opened, but exists all the same. Asks for it to be closed until
+; it is, or ends without a change: at once when silent.
+!macro CloseRunningSkarveld UN TEXT
+Function ${UN}CloseRunningSkarveld
+  ${Do}
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${INSTANCE_MUTEX}") p .r0 ?e'
+    Pop $1
+    ${If} $0 != 0
+      System::Call 'kernel32::CloseHandle(p r0)'
+    ${ElseIf} $1 != ${ERROR_ACCESS_DENIED}
+      ${Break}
+    ${EndIf}
+    ${If} ${Silent}
+    ${OrIfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${TEXT}" /SD IDCANCEL IDRETRY`
+      SetErrorLevel ${EXIT_RUNNING}
+      Quit
+    ${EndIf}
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro CloseRunningSkarveld "" "Skarveld is running. Close Skarveld, then click Retry to install, or Cancel to leave it as it is."
+!insertmacro CloseRunningSkarveld "un." "Skarveld is running. Close Skarveld, then click Retry to remove it, or Cancel to keep it installed."
+
+Function .onInit
+  Call CloseRunningSkarveld
+FunctionEnd
+
 Section "Skarveld" SecProgram
   SectionIn RO
+  ; Once more: the pages leave time to start it.
+  Call CloseRunningSkarveld
   SetOutPath "$INSTDIR"
   File "${EXE}"
 !ifdef SIMCONNECT_DLL
@@ -136,7 +184,6 @@ Section "-un.Program"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Skarveld.lnk"
   Delete "$DESKTOP\Skarveld.lnk"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
   Delete "$INSTDIR\Skarveld.exe"
   Delete "$INSTDIR\SimConnect.dll"
   Delete "$INSTDIR\Uninstall.exe"
@@ -144,9 +191,15 @@ Section "-un.Program"
   ; Not recursive: the folder may have been one the user chose and filled.
   RMDir "$INSTDIR\${STATE_FOLDER}"
   RMDir "$INSTDIR"
+  ; Last, and only once the program is gone: a program left behind keeps the
+  ; entry through which it can be removed.
+  ${IfNot} ${FileExists} "$INSTDIR\Skarveld.exe"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
 
 Function un.onInit
+  Call un.CloseRunningSkarveld
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/REMOVESETTINGS" $1

@@ -133,17 +133,17 @@ demo_install_a32nx() {
         >"$community/$DEMO_FBW_BUILD_INFO"
 }
 
-# The private world under $work: the program and the double's library side by
-# side, a start directory that ships the module and names a Community folder
-# that already holds it (so the program opens on its operating page) and, for
-# the A32NX, the aircraft's build information, a port folder, and home
-# folders of its own.
+# The private world under $work: a start directory holding the program with
+# the double's library beside it, shipping the module and naming a Community
+# folder that already holds it (so the program opens on its operating page)
+# and, for the A32NX, the aircraft's build information, a port folder, and
+# home folders of its own.
 demo_world() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/skarveld-demo.XXXXXX") || return 1
     start_dir=$work/start
     state_dir=$start_dir/Brindlecove\ MSFS\ 2024
     community=$work/Community
-    mkdir -p "$work/bin" "$work/ports" "$work/home" "$work/run" "$community/Brindlecove_WASM_V2.0.3" \
+    mkdir -p "$work/ports" "$work/home" "$work/run" "$community/Brindlecove_WASM_V2.0.3" \
         "$state_dir/Brindlecove_WASM_V2.0.3" || return 1
     chmod 700 "$work/run"
     echo '{"title": "Brindlecove module"}' >"$state_dir/Brindlecove_WASM_V2.0.3/manifest.json"
@@ -152,7 +152,7 @@ demo_world() {
     if [[ $DEMO_AIRCRAFT == a32nx ]]; then
         demo_install_a32nx || return 1
     fi
-    cp "$DEMO_BUILD/skarveld" "$DEMO_BUILD/tools/simdouble/libSimConnect.so" "$work/bin/" || return 1
+    cp "$DEMO_BUILD/skarveld" "$DEMO_BUILD/tools/simdouble/libSimConnect.so" "$start_dir/" || return 1
     : >"$work/record.txt"
     : >"$work/bridge.txt"
     : >"$state_dir/Brindlecove_log.txt"
@@ -183,7 +183,7 @@ demo_start_bridge() {
     (cd "$start_dir" && exec setsid env SKARVELD_PORT_DIR="$work/ports" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run" \
         SIMDOUBLE_SCENARIO="$DEMO_SCENARIO" SIMDOUBLE_RECORD="$work/record.txt" \
-        "$work/bin/skarveld" <"$work/window.in" >"$work/bridge.txt" 2>&1 4>&-) &
+        "$start_dir/skarveld" <"$work/window.in" >"$work/bridge.txt" 2>&1 4>&-) &
     bridge_pid=$!
     demo_pids=("$bridge_pid" "${demo_pids[@]}")
     bridge_started=$EPOCHREALTIME

@@ -44,12 +44,12 @@ windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 start=$work/start
 state=$start/Brindlecove\ MSFS\ 2024
 community=$work/Community
-mkdir -p "$work/bin" "$state/Brindlecove_WASM_V2.0.3" "$community/Brindlecove_WASM_V2.0.3"
+mkdir -p "$state/Brindlecove_WASM_V2.0.3" "$community/Brindlecove_WASM_V2.0.3"
 printf '%s' "$(windows_path "$community")" >"$state/path.txt"
 if [[ $DEMO_AIRCRAFT == a32nx ]]; then
     demo_install_a32nx
 fi
-cp "$DEMO_WINDOWS_BUILD/Skarveld.exe" "$DEMO_WINDOWS_BUILD/tools/simdouble/SimConnect.dll" "$work/bin/"
+cp "$DEMO_WINDOWS_BUILD/Skarveld.exe" "$DEMO_WINDOWS_BUILD/tools/simdouble/SimConnect.dll" "$start/"
 
 if ! start_panel "$WINDOW_PORT" --efis attached; then
     echo "Windows program: the virtual panel could not be mapped as COM$WINDOW_PORT"
@@ -61,7 +61,7 @@ if [[ -z ${DISPLAY:-} ]]; then
     on_xvfb=1
 fi
 
-(cd "$start" && SIMDOUBLE_SCENARIO=$(windows_path "$DEMO_SCENARIO") exec "$WINE" "$work/bin/Skarveld.exe") \
+(cd "$start" && SIMDOUBLE_SCENARIO=$(windows_path "$DEMO_SCENARIO") exec "$WINE" "$start/Skarveld.exe") \
     >"$work/wine.txt" 2>&1 &
 app_pid=$!
 if ((on_xvfb)); then

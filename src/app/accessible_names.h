@@ -16,6 +16,7 @@ inline constexpr Control kAccessibleControls[] = {
     Control::Minimize_button, Control::Close_button, Control::HardwareLED, Control::AddonLED,
     Control::EFIS_LED,    Control::WASM_label1,  Control::Verify,          Control::Caution,
     Control::foldernotfound, Control::firmwareversion, Control::Versionnumber, Control::simconnect_missing,
+    Control::settings_unsaved,
 };
 
 // What a screen reader says for `control`: its name and, where it has one,

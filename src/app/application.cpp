@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/download_pages.h"
+#include "app/settings_notice.h"
 #include "app/window_pages.h"
 #include "base/known_folders.h"
 #include "base/thread_name.h"
@@ -98,7 +99,7 @@ ApplicationSetup system_setup(WindowHost& host, WindowPoster& poster, Desktop& d
 
 Application::Application(ApplicationSetup setup)
     : setup_(std::move(setup)),
-      files_(choose_file_locations(setup_.start_directory, setup_.roaming_folder)),
+      files_(settle_file_locations(setup_.start_directory, setup_.roaming_folder)),
       log_(files_.logpath),
       link_(setup_.simconnect_library),
       pace_(setup_.clock, {port_, link_, flags_}, setup_.pace),
@@ -417,6 +418,9 @@ void Application::Install_Click()
     if (result.outcome == InstallOutcome::Failed) {
         tell_user(result.message, PromptOwner::Window);
     }
+    if (!result.folder_saved) {
+        tell_setting_unsaved(window_, setup_io().log, files_.pathpath);
+    }
 }
 
 void Application::FILEEXPLORER_CLICK()
@@ -472,7 +476,7 @@ SetupIo Application::setup_io()
 
 SettingsContext Application::settings_context()
 {
-    return SettingsContext{window_, options_, flags_, files_};
+    return SettingsContext{window_, options_, flags_, files_, setup_io().log};
 }
 
 // On the simulator worker, after the user chose to install the module again.

@@ -82,7 +82,7 @@ std::string saved_folder_of(const std::string& pathpath)
 
 std::string run_diagnostic_session(const SessionSetup& setup, Clock& clock)
 {
-    const FileLocations files = choose_file_locations(setup.start_directory, setup.roaming_folder);
+    const FileLocations files = settle_file_locations(setup.start_directory, setup.roaming_folder);
     DiagnosticsFacts facts;
     facts.gathered_by = "a diagnostic session, as no program was running";
     gather_file_facts(facts, files, setup.roaming_folder, saved_folder_of(files.pathpath));

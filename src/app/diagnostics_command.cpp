@@ -1,5 +1,6 @@
 #include "app/diagnostics_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,7 +56,15 @@ DiagnosticsOutcome ask_running_instance(Clock& clock)
 
 bool asks_for_diagnostics(std::string_view argument)
 {
-    return argument == "/diagnostics" || argument == "--diagnostics";
+    constexpr std::string_view kSwitches[] = {"/diagnostics", "--diagnostics"};
+    for (const std::string_view wanted : kSwitches) {
+        if (std::ranges::equal(argument, wanted, [](char typed, char letter) {
+                return (typed >= 'A' && typed <= 'Z' ? typed - 'A' + 'a' : typed) == letter;
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 DiagnosticsOutcome diagnostics_command(bool another_instance_runs, Clock& clock)

@@ -7,7 +7,8 @@
 namespace skarveld {
 
 // The start that asks for a diagnostics report: "/diagnostics", or
-// "--diagnostics" as a Linux user would type it.
+// "--diagnostics" as a Linux user would type it, in any case, as Windows
+// switches are ("/DIAGNOSTICS").
 bool asks_for_diagnostics(std::string_view argument);
 
 // What the user is told afterwards.

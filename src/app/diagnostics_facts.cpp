@@ -64,8 +64,8 @@ void gather_file_facts(DiagnosticsFacts& facts, const FileLocations& files,
     facts.system = os_version();
     facts.state_folder = folder_of(files.logpath);
     const bool roaming = roaming_folder && starts_with(files.logpath, *roaming_folder);
-    facts.state_folder_found = roaming ? "roaming application data folder, set up by the installer"
-                                       : "start directory: the roaming folder lacks the installer's files";
+    facts.state_folder_found = roaming ? "roaming application data folder, set up by the installer or a first start"
+                                       : "start directory, the program's folder: the roaming folder is not set up";
     facts.saved_folder = saved_folder;
     facts.module_source = files.WASMpath;
     facts.module_source_hash = describe(hash_folder(files.WASMpath));

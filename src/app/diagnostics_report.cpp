@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/utf8_text.h"
+
 namespace skarveld {
 namespace {
 
@@ -63,7 +65,7 @@ std::string format_report(const std::vector<ReportSection>& sections)
             text += " earlier lines left out)\n";
         }
         for (std::size_t i = skipped; i < section.lines.size(); ++i) {
-            text.append(section.lines[i], 0, kLineLengthLimit);
+            text.append(utf8_prefix(section.lines[i], kLineLengthLimit));
             text += '\n';
         }
         text += '\n';

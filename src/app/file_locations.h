@@ -17,13 +17,24 @@ struct FileLocations {
     std::string WASMpath;    // the simulator module shipped beside the program
 };
 
-// Chooses the roaming folder when the product's installer put its state folder
-// there (marked by "Brindlecove" and the three files that always exist once it
-// ran), else the start directory.
+// Chooses the roaming folder when its state folder is in place (marked by
+// "Brindlecove" and the three files that always exist once it was set up),
+// else the start directory.
 FileLocations choose_file_locations(const std::string& start_directory,
                                     const std::optional<std::string>& roaming_folder);
 
-// The process's current directory in generic form (forward slashes).
+// The locations the program uses. When the start directory's state folder
+// cannot take files (the program installed for all users in Program Files,
+// started by an account the installer did not set up), the roaming state
+// folder is set up first, as the installer would: whatever of it is missing
+// is made, and a file already there is kept as it is. Then as
+// choose_file_locations.
+FileLocations settle_file_locations(const std::string& start_directory,
+                                    const std::optional<std::string>& roaming_folder);
+
+// The folder of the program itself in generic form (forward slashes),
+// whatever the current directory: a start by a script, by the simulator or
+// from a command prompt finds what ships beside the program.
 std::string start_directory();
 
 }  // namespace skarveld

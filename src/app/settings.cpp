@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/option_file.h"
+#include "app/settings_notice.h"
 
 namespace skarveld {
 namespace {
@@ -42,7 +43,11 @@ void select(SettingsContext& context, const OptionGroup& group, const OptionButt
         context.options.efis_both_requested = 1;
         context.flags.simulator_wake.raise();
     }
-    write_option_file(context.files.*group.file, chosen.value);
+    const std::string& file = context.files.*group.file;
+    // No file is named where the selections are kept in memory only.
+    if (!file.empty() && !write_option_file(file, chosen.value)) {
+        tell_setting_unsaved(context.window, context.log, file);
+    }
 }
 
 // Selects the button standing for the option's current value.

@@ -5,6 +5,7 @@
 #include "app/window_model.h"
 #include "base/shared_flags.h"
 #include "hardware/panel_options.h"
+#include "setup/setup_io.h"
 
 namespace skarveld {
 
@@ -46,13 +47,15 @@ struct SettingsContext {
     PanelOptions& options;  // the three options, `s_changed`, `EFIS_connected`, the side request
     SharedFlags& flags;     // `EFIS_tab_status`, `MSFSON`
     const FileLocations& files;
+    TextSink log;  // the program's log, for a setting that cannot be written
 };
 
 // Restores the options from their files when the operating page opens; the
 // EXPED option's button is selected at once, the EFIS ones when their tab opens.
 void EXPEDpreviousstatus(SettingsContext& context);
 
-// Selection handlers: mark the button, set its option and rewrite the option's file.
+// Selection handlers: mark the button, set its option and rewrite the option's
+// file; a file that cannot be written is told in the window and the log.
 void DEF_CheckedChanged(SettingsContext& context);
 void FD_CheckedChanged(SettingsContext& context);
 void LS_CheckedChanged(SettingsContext& context);

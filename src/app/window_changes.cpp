@@ -13,6 +13,7 @@ constexpr std::string_view kControlNames[] = {
     "FCU_tab",     "EFIS_tab",  "FD",           "LS",        "Default",          "to_conf",   "efis_def",
     "efis_alt",    "efis_capt", "efis_fo",      "efis_both", "Reset",            "Close_button",
     "Minimize_button", "movedialog", "Versionnumber", "simconnect_missing",
+    "settings_unsaved",
 };
 static_assert(std::size(kControlNames) == kControlCount, "one name per control");
 

@@ -18,6 +18,7 @@ enum class Control : std::size_t {
     // both pages
     Close_button, Minimize_button, movedialog, Versionnumber,
     simconnect_missing,  // shown while the SimConnect library cannot be loaded
+    settings_unsaved,    // shown once a setting could not be written to its file
     Count
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Count);

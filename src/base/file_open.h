@@ -19,4 +19,9 @@ bool remove_file(const std::string& path);
 // Whether anything (a file, a folder, a link) is at `path`.
 bool entry_exists(const std::string& path);
 
+// Whether the program may make files in the folder: false for a folder that
+// is missing, read-only to this user (Program Files for a normal account) or
+// on a read-only drive. Leaves nothing behind.
+bool folder_takes_files(const std::string& folder);
+
 }  // namespace skarveld

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -25,6 +26,12 @@ bool entry_exists(const std::string& path)
 {
     struct stat status {};
     return stat(path.c_str(), &status) == 0;
+}
+
+bool folder_takes_files(const std::string& folder)
+{
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && access(folder.c_str(), W_OK) == 0;
 }
 
 }  // namespace skarveld

@@ -32,6 +32,9 @@ enum class InstallOutcome {
 struct InstallResult {
     InstallOutcome outcome = InstallOutcome::Installed;
     std::string message;  // for the user when the outcome is Failed
+    // False when the folder could not be written to the saved-folder file:
+    // installed all the same, but the next start does not know the folder.
+    bool folder_saved = true;
 };
 
 // Handler of the Install button, with the path box's text as the target

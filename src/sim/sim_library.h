@@ -36,9 +36,9 @@ struct SimLibrary {
     SimConnectApi api;
 };
 
-// Loads the library from its usual places (on Linux the executable's folder
-// first, then the default search). False, with `library` left empty, when it
-// is missing or lacks a function.
+// Loads the library from its usual places: the executable's folder (on
+// Windows also the system folder), never the current directory. False, with
+// `library` left empty, when it is missing or lacks a function.
 bool load_sim_library(SimLibrary& library);
 // The same from an explicit path (UTF-8).
 bool load_sim_library(SimLibrary& library, const std::string& path);

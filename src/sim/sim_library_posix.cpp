@@ -1,27 +1,12 @@
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
+#include "base/program_folder.h"
 #include "sim/sim_library.h"
 
 namespace skarveld {
 namespace {
 
 constexpr const char* kLibraryName = "libSimConnect.so";
-
-// The folder of the running executable, or empty when /proc cannot say.
-std::string executable_folder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    // A full buffer may mean a truncated path.
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
-        return {};
-    }
-    const std::string executable(path, static_cast<std::size_t>(length));
-    const std::size_t slash = executable.rfind('/');
-    return slash == std::string::npos ? std::string() : executable.substr(0, slash);
-}
 
 }  // namespace
 
@@ -36,17 +21,13 @@ void* platform_load_library(const std::string& path)
     return path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-// The copy beside the executable wins over any other on the search path, as
-// it does for a DLL on Windows.
+// Only the copy beside the executable, named by its full path, as on
+// Windows: a bare name would let the search path (and a relative entry in it,
+// the current directory) choose which library runs inside the program.
 void* platform_load_default_sim_library()
 {
-    const std::string folder = executable_folder();
-    if (!folder.empty()) {
-        if (void* module = platform_load_library(folder + "/" + kLibraryName)) {
-            return module;
-        }
-    }
-    return platform_load_library(kLibraryName);
+    const std::string folder = program_folder();
+    return folder.empty() ? nullptr : platform_load_library(folder + "/" + kLibraryName);
 }
 
 void* platform_symbol(void* module, const char* name)

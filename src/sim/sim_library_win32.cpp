@@ -29,10 +29,13 @@ const char* sim_library_file()
     return "SimConnect.dll";
 }
 
-// The standard search order looks in the executable's folder first.
+// The program's own folder, then the system's, and nowhere else: the
+// standard search order would also run a SimConnect.dll planted in the
+// current directory or in any folder on PATH inside the program.
 void* platform_load_default_sim_library()
 {
-    return static_cast<void*>(LoadLibraryW(L"SimConnect.dll"));
+    return static_cast<void*>(
+        LoadLibraryExW(L"SimConnect.dll", nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
 }
 
 void* platform_symbol(void* module, const char* name)

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/application_rig.h"
+#include "app/settings_notice.h"
 #include "app/work_wait.h"
 #include "app/start_page_switch.h"
 #include "app/window_changes.h"
@@ -297,6 +298,26 @@ TEST(Application, InstallFailureIsToldInABoxOfTheWindow)
     EXPECT_EQ(rig.desktop.asked[0].owner, PromptOwner::Window);
     EXPECT_TRUE(app.window().install_enabled);
     EXPECT_EQ(app.window().background, Background::Blankpage);
+}
+
+// A Community folder that cannot be saved (a folder stands where the file
+// goes): the module is installed and the page switches all the same, and the
+// window and the log say that the folder is not kept.
+TEST(Application, SavedFolderThatCannotBeWrittenIsToldInTheWindowAndTheLog)
+{
+    AppRig rig;
+    std::filesystem::create_directories(rig.state_file("path.txt"));
+    Application& app = rig.build();
+    app.start();
+    app.Path_TextChanged(rig.community());
+    app.click(Control::Install);
+
+    EXPECT_EQ(app.window().background, Background::FCU_bkg);
+    EXPECT_TRUE(app.window().is_visible(Control::settings_unsaved));
+    EXPECT_EQ(app.window().text_of(Control::settings_unsaved), setting_unsaved_text(app.files().pathpath));
+    const std::string log = read_file(app.files().logpath);
+    EXPECT_NE(log.find("\n-Brindlecove - setting not saved: " + app.files().pathpath + " -\n"), std::string::npos)
+        << log;
 }
 
 // The real folders, with the window's close clicked while the module is

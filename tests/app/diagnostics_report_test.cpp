@@ -47,6 +47,10 @@ TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
         facts.panel_traffic.push_back("panel< " + std::to_string(i));
     }
     facts.panel_traffic.back() += std::string(1000, 'x');
+    // A folder whose accented letter straddles the line limit.
+    const std::string folder_line = "Installed module folder: ";
+    const std::string kept_folder(kLineLengthLimit - folder_line.size() - 1, 'x');
+    facts.installed_module = kept_folder + "\xc3\xa9tude";
     const std::string report = format_report(report_sections(facts));
     expect_sections(report, "facts");
 
@@ -70,6 +74,8 @@ TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
     EXPECT_EQ(report.find("panel< 549\n"), std::string::npos) << "the oldest traffic goes";
     EXPECT_NE(report.find("panel< 999" + std::string(kLineLengthLimit - 10, 'x') + "\n"), std::string::npos)
         << "a long line is cut";
+    EXPECT_NE(report.find(folder_line + kept_folder + "\n"), std::string::npos)
+        << "a line is cut before the character the limit falls in";
 }
 
 // The running program's report: its files, no library, and the traffic it

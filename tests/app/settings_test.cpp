@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "app/settings_notice.h"
 #include "support/temp_dir.h"
 
 namespace skarveld {
@@ -40,7 +41,8 @@ struct SettingsRig {
     PanelOptions options;
     SharedFlags flags;
     FileLocations files;
-    SettingsContext context{window, options, flags, files};
+    std::string logged;
+    SettingsContext context{window, options, flags, files, [this](std::string_view text) { logged += text; }};
 };
 
 struct ButtonCase {
@@ -160,16 +162,38 @@ TEST(Settings, ClickOnTheSelectedButtonDoesNothing)
     EXPECT_FALSE(click_setting(rig.context, Control::Reset));
 }
 
-TEST(Settings, FileThatCannotBeWrittenStillSetsTheOption)
+// The option changes all the same; the window says it is not kept and names
+// the folder, and the log tells the first file once however often the folder
+// fails (a tab click rewrites its options' files).
+TEST(Settings, FileThatCannotBeWrittenStillSetsTheOptionAndIsTold)
 {
     TempDir dir;
     SettingsRig rig(dir.str() + "/missing folder");
+    EXPECT_FALSE(rig.window.is_visible(Control::settings_unsaved));
     LS_CheckedChanged(rig.context);
+    EXPECT_TRUE(rig.window.is_visible(Control::settings_unsaved));
+    EXPECT_EQ(rig.window.text_of(Control::settings_unsaved), setting_unsaved_text(rig.files.expedpath));
+    FCU_tab_Click(rig.context);
     efis_fo_CheckedChanged(rig.context);
+    EFIS_tab_Click(rig.context);
+
     EXPECT_EQ(rig.options.EXPEDSTATUS, 2);
     EXPECT_EQ(rig.options.efis_c_status, 2);
     EXPECT_EQ(rig.picture(Control::LS), Picture::Red);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing folder"));
+    EXPECT_TRUE(rig.window.is_visible(Control::settings_unsaved));
+    EXPECT_EQ(rig.window.text_of(Control::settings_unsaved),
+              "Settings cannot be saved and last until Skarveld closes: " + dir.str() + "/missing folder cannot be written.");
+    EXPECT_EQ(rig.logged, "\n-Brindlecove - setting not saved: " + rig.files.expedpath + " -\n");
+}
+
+TEST(Settings, FileThatIsWrittenTellsNothing)
+{
+    SettingsRig rig;
+    LS_CheckedChanged(rig.context);
+    EFIS_tab_Click(rig.context);
+    EXPECT_FALSE(rig.window.is_visible(Control::settings_unsaved));
+    EXPECT_EQ(rig.logged, "");
 }
 
 struct RestartCase {

@@ -56,6 +56,7 @@ constexpr VisibilityCase kVisibility[] = {
     {"movedialog", Control::movedialog, true, true},
     {"Versionnumber", Control::Versionnumber, true, true},
     {"simconnect_missing", Control::simconnect_missing, false, false},
+    {"settings_unsaved", Control::settings_unsaved, false, false},
 };
 static_assert(std::size(kVisibility) == kControlCount, "every control has a row");
 
@@ -190,7 +191,7 @@ TEST(WindowPages, TabsSwitchBackgroundAndSettingsGroups)
         options.EXPEDSTATUS = 2;
         options.efis_s_status = 1;
         options.efis_c_status = 1;
-        SettingsContext settings{window, options, flags, files};
+        SettingsContext settings{window, options, flags, files, {}};
 
         EFIS_tab_Click(settings);
         EXPECT_EQ(window.background, Background::label1) << c.id;

@@ -52,5 +52,29 @@ TEST(FileOpen, NoPathOpensNothing)
     EXPECT_FALSE(entry_exists(""));
 }
 
+// A folder takes files only when one can be made there, and the check leaves
+// none behind.
+TEST(FileOpen, AFolderTakesFilesOnlyWhenOneCanBeMade)
+{
+    test::TempDir dir;
+    const std::string file = dir.write("plain.txt", "x").string();
+    struct Case {
+        const char* id;
+        std::string folder;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"folder", dir.str(), true},
+        {"missing", (dir.path() / "missing").string(), false},
+        {"a-file", file, false},
+        {"empty-name", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(folder_takes_files(c.folder), c.takes) << c.id;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+        << "nothing left beside plain.txt";
+}
+
 }  // namespace
 }  // namespace skarveld

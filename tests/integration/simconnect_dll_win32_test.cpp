@@ -1,14 +1,15 @@
 // The Windows build against the simulator double built as SimConnect.dll,
-// found by the product's own search for "SimConnect.dll": the worker
+// found by the product's own search for "SimConnect.dll", which looks only
+// beside the program and in the system folder: the worker
 // connects, registers, identifies the scenario's aircraft through the
 // module's probe, and survives the simulator's quit and restart.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "base/program_folder.h"
 #include "bridge_rig.h"
 #include "simdouble/library_paths.h"
 #include "support/env_guard.h"
@@ -29,22 +30,39 @@ constexpr const char* kScenario =
     "at 3s quit\n"
     "at 4s restart\n";
 
-// The folder of the built double joins the DLL search path, as an installed
-// SimConnect.dll would be found.
-bool add_double_folder_to_search()
-{
-    const std::string library = SIMDOUBLE_LIBRARY_PATH;
-    const std::string folder = library.substr(0, library.find_last_of("/\\"));
-    const std::wstring wide(folder.begin(), folder.end());
-    return SetDllDirectoryW(wide.c_str()) != 0;
-}
+// The built double beside this test program while the test runs, as the
+// installer puts SimConnect.dll beside Skarveld.exe.
+class DoubleBesideProgram {
+public:
+    DoubleBesideProgram()
+    {
+        const std::string folder = program_folder();
+        beside_ = std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "SimConnect.dll";
+        std::error_code error;
+        copied_ = std::filesystem::copy_file(SIMDOUBLE_LIBRARY_PATH, beside_,
+                                             std::filesystem::copy_options::overwrite_existing, error);
+    }
+    ~DoubleBesideProgram()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(beside_, ignored);
+    }
+    DoubleBesideProgram(const DoubleBesideProgram&) = delete;
+    DoubleBesideProgram& operator=(const DoubleBesideProgram&) = delete;
+    bool copied() const { return copied_; }
+
+private:
+    std::filesystem::path beside_;
+    bool copied_ = false;
+};
 
 TEST(SimConnectDll, WorkerIdentifiesTheAircraftAndSurvivesQuitAndRestart)
 {
     test::TempDir dir;
     const auto scenario = dir.write("fenix_quit_restart.txt", kScenario);
     const test::EnvGuard scenario_setting("SIMDOUBLE_SCENARIO", scenario.string());
-    ASSERT_TRUE(add_double_folder_to_search());
+    const DoubleBesideProgram library;
+    ASSERT_TRUE(library.copied());
 
     test::BridgeRig rig(false);
     rig.start();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Skarveld.exe /diagnostics under Wine and Xvfb, with the simulator double as
 # SimConnect.dll flying the default Airbus and the virtual panel with its
-# EFIS on COM4, the module installed in the saved Community folder. First
-# with no program running: a diagnostic session of its own writes
+# EFIS on COM4, the module installed in the saved Community folder. Every
+# start is made in another current directory than the program's folder, as
+# from the Run box or a command prompt. First with no program running: a diagnostic session of its own writes
 # Brindlecove_diagnostics.txt beside the log, without a window and without
-# touching the log, and a box names the file. Then with the program running:
+# touching the log, and a box names the file; it finds the module shipped
+# beside the program. Then with the program running:
 # the second start asks it for its report, which holds the live connection,
 # the aircraft and the traffic it has seen. The executable's version resource
 # names the product, the company and the version the report gives. The
@@ -25,6 +27,8 @@ trap stop_program_run EXIT
 build_windows_tool file_version -lversion || echo "FAIL diagnostics-file-version-built"
 
 prepare_start_directory
+current=$work/elsewhere
+mkdir -p "$current"
 cp -r "$state/Brindlecove_WASM_V2.0.3" "$community/"
 windows_path "$community" >"$state/path.txt"
 printf 2 >"$state/expedstatus.txt"
@@ -34,11 +38,11 @@ SIMDOUBLE_SCENARIO=$(windows_path "$SCENARIO")
 SIMDOUBLE_RECORD=$(windows_path "$work/record.txt")
 report=$state/Brindlecove_diagnostics.txt
 
-# diagnose NAME: Skarveld.exe /diagnostics from its start directory; its box
-# is answered and it must exit with 0.
+# diagnose NAME [SWITCH]: Skarveld.exe /diagnostics (or SWITCH) in the
+# current directory; its box is answered and it must exit with 0.
 diagnose() {
     local pid status=124
-    (cd "$start" && exec "$WINE" "$program" /diagnostics) >>"$work/wine.txt" 2>&1 &
+    (cd "$current" && exec "$WINE" "$program" "${2:-/diagnostics}") >>"$work/wine.txt" 2>&1 &
     pid=$!
     check "$1-box" window_appears "$BOX" 90
     dismiss_window "$BOX"
@@ -83,6 +87,8 @@ check diagnostics-session-facts report_has 'Brindlecove Skarveld version 2.2.5' 
     'COM4: 901;956;' 'Panel: on COM4' 'Firmware build date: 20241117' 'EFIS panel: attached' \
     'SimConnect library: loaded' 'Simulator: running: a connection was made' 'EXPED key function: LS'
 check diagnostics-session-system grep -q '^Windows [0-9]' "$report"
+check diagnostics-session-shipped-module-beside-the-program report_has \
+    "Shipped module folder: $(windows_path "$start" | tr '\\' /)\\Brindlecove MSFS 2024\\Brindlecove_WASM_V2.0.3"
 check diagnostics-session-installed-module-matches-shipped \
     eval '[[ $(content_line Shipped) == fnv1a64* && $(content_line Shipped) == "$(content_line Installed)" ]]'
 check diagnostics-session-traffic eval 'grep -q " panel> 9,$" "$report" && grep -q " sim> connected$" "$report"'
@@ -95,7 +101,8 @@ check diagnostics-program-flies wait_for 60 panel_shows 'SPD=250.* HDG=0?90 .*AL
 echo '3,275;' >&7
 check diagnostics-program-knob wait_for 20 panel_shows ' HDG=275 '
 rm -f "$report"
-diagnose diagnostics-request
+# A Windows switch in any case.
+diagnose diagnostics-request /DIAGNOSTICS
 check diagnostics-request-sections sections_in_order
 check diagnostics-request-facts report_has 'Gathered by the running program' 'SimConnect library: loaded' \
     'Simulator: connected' 'Aircraft profile: STOCK/LVFR' 'EFIS panel: attached'

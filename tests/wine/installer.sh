@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # The installer end to end, under Wine and Xvfb, in a Wine prefix made fresh
 # for the run and removed after it: scripts/package builds the installer with
-# the simulator double as its SimConnect.dll; a silent install lays out the
+# the simulator double as its SimConnect.dll, signed by a stand-in signing
+# command (the uninstaller inside it too); a silent install lays out the
 # program, its module, the shortcuts, the uninstall entry and the roaming
 # folder; the installed program, started as its Start-menu shortcut says
 # (its target in its working directory, read from the shortcut), keeps its
 # log and settings in the roaming folder, installs the module into the
-# Community folder and reaches its operating page; a repair keeps the
-# settings; the silent uninstaller removes the program and keeps the
-# settings, or removes them too with /REMOVESETTINGS. A screenshot of the
+# Community folder and reaches its operating page; while it runs, the silent
+# installer and uninstaller change nothing and fail. A second account (its
+# own roaming folder, which the installer never saw, and Program Files
+# read-only) starts the installed program from another current directory:
+# the program sets up that account's state folder, keeps its log and the
+# Community folder there across two starts and writes nothing under Program
+# Files. A repair keeps the settings; the silent uninstaller removes the
+# program and keeps the settings, or removes them too with /REMOVESETTINGS.
+# A screenshot of the
 # installed window lands in build/artifacts/installed-window.png. Runs in a
 # private mount namespace with every /dev/ttyS* masked (the program scans
 # COM1..COM256) and the virtual panel on COM4. Prints PASS/FAIL lines.
@@ -78,16 +85,26 @@ settings_are() {
         file_is "$state/path.txt" "$1" && file_is "$state/expedstatus.txt" "$2"
 }
 
-installer=$("$SKARVELD_ROOT/scripts/package" --build "$WINDOWS_BUILD" --simconnect "$DLL" --output "$work" \
-    2>"$work/package.txt")
+# The stand-in signer records each file and appends a mark to it, as a
+# signature is appended.
+SIGNATURE=skarveld-test-signature
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\nprintf %s >>"$1"\n' "$work/signed.txt" "$SIGNATURE" >"$work/sign.sh"
+chmod +x "$work/sign.sh"
+installer=$(SKARVELD_SIGN_COMMAND=$work/sign.sh "$SKARVELD_ROOT/scripts/package" --build "$WINDOWS_BUILD" \
+    --simconnect "$DLL" --output "$work" 2>"$work/package.txt")
 check installer-package-built test -f "$installer"
 [[ -f $installer ]] || { cat "$work/package.txt" >&2; exit 1; }
 version=${installer##*Skarveld-Setup-}
 version=${version%.exe}
 echo "installer $(basename "$installer"): $(stat -c %s "$installer") bytes" >&2
+signed_last() { [[ $(tail -c ${#SIGNATURE} "$1") == "$SIGNATURE" ]]; }
+check installer-signing-command-runs-twice eval \
+    '[[ $(wc -l <"$work/signed.txt") == 2 && $(tail -n 1 "$work/signed.txt") == "$installer" ]] && signed_last "$installer"'
 
 check installer-runs-silently run_installer
 check installer-lays-out-program installed_program_present
+check installer-uninstaller-signed signed_last "$installed/Uninstall.exe"
+check installed-program-long-path-aware grep -aq '<longPathAware[^<]*>true</longPathAware>' "$installed/Skarveld.exe"
 check installer-start-menu-shortcut-starts-in-folder shortcut_starts "$start_menu_link"
 check installer-desktop-shortcut-starts-in-folder shortcut_starts "$desktop_link"
 check installer-registers-uninstaller registered "DisplayName REG_SZ Brindlecove Skarveld" \
@@ -120,21 +137,97 @@ check installed-log-in-roaming-folder eval \
 
 click $(at 465 269)
 check installed-installs-module wait_for 30 diff -r "$TEST_MODULE" "$community/Brindlecove_WASM_V2.0.3"
-check installed-saves-folder-in-roaming-folder wait_for 10 file_is "$state/path.txt" "$(windows_path "$community")"
+saved=$(windows_path "$community")
+check installed-saves-folder-in-roaming-folder wait_for 10 file_is "$state/path.txt" "$saved"
 check installed-operating-page wait_for 10 names_listed 'Reset|Button|shown' \
     'Browse for the Community folder|Button|hidden'
 # The panel found on COM4, and the double beside the installed program
 # connected with the module in place.
 check installed-lamps-lit wait_for 30 eval 'pixel_is green $(at 59 95) && pixel_is green $(at 59 135)'
 take_screenshot "$ARTIFACTS/installed-window.png" "$X" "$Y"
+
+# While it runs, a silent installer or uninstaller ends with a failure and
+# leaves every file, and the uninstall entry, as it was. The uninstaller runs
+# in place, so that its exit code is its own: "_?=" takes the folder
+# unquoted, which only a batch file passes as it is.
+install_snapshot() { find "$installed" -printf '%P %i %s %C@\n' | sort; }
+printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$install_folder" "$install_folder" \
+    >"$work/uninstall_in_place.bat"
+# exits_with CODE COMMAND...: COMMAND ends with exit code CODE.
+exits_with() {
+    local code=$1
+    shift
+    "$@"
+    [[ $? == "$code" ]]
+}
+before=$(install_snapshot)
+check installer-refuses-while-running exits_with 2 timeout 120 "$WINE" "$(windows_path "$installer")" /S
+check uninstaller-refuses-while-running exits_with 2 \
+    timeout 120 "$WINE" cmd /c "$(windows_path "$work/uninstall_in_place.bat")"
+check installation-untouched-while-running eval \
+    '[[ $(install_snapshot) == "$before" ]] && "$WINE" reg query "$uninstall_key" >/dev/null 2>&1'
+check installed-program-runs-on kill -0 "$app_pid"
 click $(at 574 20)
 check installed-program-closes wait_for 30 program_ended
 app_pid=
 
+# A second account: its roaming folder, moved by the "User Shell Folders"
+# value, holds only the simulator's configuration, and Program Files is
+# read-only as it is for a normal user (a read-only mount: the test runs as
+# root, whom no permission stops).
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+second=$WINEPREFIX/drive_c/users/Second/AppData/Roaming
+second_state=$second/Brindlecove\ MSFS\ 2024
+mkdir -p "$second/Microsoft Flight Simulator 2024"
+cp "$roaming/Microsoft Flight Simulator 2024/UserCfg.opt" "$second/Microsoft Flight Simulator 2024/"
+"$WINE" reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d 'C:\users\Second\AppData\Roaming' /f >/dev/null 2>&1
+session_ended
+mount --bind "$installed" "$installed" && mount -o remount,bind,ro "$installed"
+check second-account-program-files-read-only eval '! touch "$installed/probe" 2>/dev/null'
+current=$work/elsewhere
+mkdir -p "$current"
+before=$(install_snapshot)
+first_log=$(cat "$state/Brindlecove_log.txt")
+
+# Two starts from another current directory: the first sets up the state
+# folder and installs, the second opens on the operating page by the saved
+# folder.
+launch
+app_pid=$!
+check second-account-window-opens window_appears '^MSFS$' 90
+check second-account-start-page wait_for 20 window_settled '^MSFS$' 465 269 green
+check second-account-state-folder-set-up eval \
+    '[[ -d $second/Brindlecove && $(head -n 1 "$second_state/Brindlecove_log.txt") == "------Brindlecove MSFS Skarveld version $version loaded------" ]]'
+read -r X Y _ _ < <(window_origin '^MSFS$')
+click $(at 465 269)
+check second-account-saves-folder wait_for 30 file_is "$second_state/path.txt" "$saved"
+check second-account-operating-page wait_for 10 names_listed 'Reset|Button|shown'
+click $(at 574 20)
+check second-account-first-start-closes wait_for 30 program_ended
+printf 'from the first start\n' >>"$second_state/Brindlecove_log.txt"
+launch
+app_pid=$!
+check second-account-second-start-opens window_appears '^MSFS$' 90
+check second-account-keeps-the-folder wait_for 20 names_listed 'Reset|Button|shown' \
+    'Browse for the Community folder|Button|hidden'
+check second-account-log-started-again eval \
+    '! grep -q "from the first start" "$second_state/Brindlecove_log.txt" && [[ $(head -n 1 "$second_state/Brindlecove_log.txt") == "------Brindlecove MSFS Skarveld version $version loaded------" ]]'
+read -r X Y _ _ < <(window_origin '^MSFS$')
+click $(at 574 20)
+check second-account-second-start-closes wait_for 30 program_ended
+app_pid=
+check second-account-nothing-under-program-files eval '[[ $(install_snapshot) == "$before" ]]'
+check second-account-first-account-untouched eval \
+    '[[ $(cat "$state/Brindlecove_log.txt") == "$first_log" ]] && file_is "$state/path.txt" "$saved"'
+
+# Back to the first account, with Program Files writable again.
+umount "$installed"
+"$WINE" reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\AppData\Roaming' /f >/dev/null 2>&1
+session_ended
+
 # A repair over the installation, then the uninstaller as Apps & Features
 # runs it quietly.
 echo 2 >"$state/expedstatus.txt"
-saved=$(windows_path "$community")
 check installer-repair-keeps-settings eval 'run_installer && settings_are "$saved" 2'
 check uninstaller-runs-silently run_uninstaller
 check uninstaller-removes-program program_removed

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Windows program without SimConnect.dll beside it, under Wine and Xvfb:
-# with the module installed it opens on its operating page and finds the
-# virtual panel on COM4 as always, and both its log (once, however often the
-# connection is tried) and its window say that the library is missing and
-# what to do; the module lamp stays dark. The notice is checked as a screen
+# The Windows program without SimConnect.dll beside it, under Wine and Xvfb,
+# started in another current directory that holds one (the double): that one
+# is never loaded, as a planted library must not be. With the module
+# installed it opens on its operating page, its log and state in its own
+# folder, and finds the virtual panel on COM4 as always, and both its log
+# (once, however often the connection is tried) and its window say that the
+# library is missing and what to do; the module lamp stays dark. The notice is checked as a screen
 # reader finds it and by its red text on the screen; the screenshot is
 # build/artifacts/window-no-simconnect.png. Runs in a private mount namespace
 # with every /dev/ttyS* masked and a Wine prefix of its own. Prints PASS/FAIL
@@ -20,9 +22,14 @@ work=$(mktemp -d)
 trap stop_program_run EXIT
 build_window_poke || echo "FAIL no-simconnect-poke-built"
 
-# The module already in the saved Community folder; no library anywhere.
+# The module already in the saved Community folder; the library only in the
+# current directory, whose calls the double would record.
 prepare_start_directory
-rm -f "$work/bin/SimConnect.dll"
+current=$work/current
+mkdir -p "$current"
+mv "$start/SimConnect.dll" "$current/"
+export SIMDOUBLE_RECORD
+SIMDOUBLE_RECORD=$(windows_path "$work/record.txt")
 cp -r "$state/Brindlecove_WASM_V2.0.3" "$community/"
 windows_path "$community" >"$state/path.txt"
 launch_with_panel no-simconnect
@@ -48,6 +55,7 @@ check no-simconnect-panel-served wait_for 30 log_has 'Build date: 20241117'
 take_screenshot "$ARTIFACTS/window-no-simconnect.png" "$X" "$Y"
 # The connection is tried every quarter second; the log tells it once.
 check no-simconnect-logged-once holds_for 3 log_once
+check no-simconnect-planted-library-not-loaded test ! -e "$work/record.txt"
 check no-simconnect-log-keeps-its-lines test "$(head -c 60 "$state/Brindlecove_log.txt")" = \
     "------Brindlecove MSFS Skarveld version 2.2.5 loaded------"
 

@@ -2,7 +2,7 @@
 # The Windows program for a user whose names are not ASCII, under Wine and
 # Xvfb: the roaming folder moved to "C:\Profils\José Łucja\AppData\Roaming"
 # by the "User Shell Folders" registry value, holding the state folder the
-# installer puts there; the program started from "Départ Ærø", and the
+# installer puts there; the program in and started from "Départ Ærø", and the
 # simulator's packages in "Spël 旅", named by the Steam edition's
 # UserCfg.opt in the roaming folder. A first run empties the log there,
 # reads the option files, installs by Enter in the path box, saves the

@@ -51,6 +51,8 @@ inline constexpr ControlLayout kLayout[] = {
     {Control::Close_button, {559, 8, 30, 24}, Look::Chrome},
     {Control::Versionnumber, {20, 312, 92, 16}, Look::Small},
     {Control::simconnect_missing, {116, 302, 462, 30}, Look::Notice},
+    // On the header, right of the title, where no other notice goes.
+    {Control::settings_unsaved, {220, 5, 300, 30}, Look::Notice},
     // start page
     {Control::WASM_label1, {26, 56, 545, 20}, Look::Text},
     {Control::Verify, {26, 86, 545, 18}, Look::Text},

@@ -47,6 +47,9 @@ int write_diagnostics(const skarveld::SingleInstance& guard)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     using namespace skarveld;
+    // Every library loaded from here on, the system's own included, comes from
+    // the program's folder or the system's, never the current directory or PATH.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     const SingleInstance guard;
     if (asks_for_diagnostics(first_argument())) {
         return write_diagnostics(guard);

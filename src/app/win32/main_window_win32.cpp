@@ -243,6 +243,13 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
             edit_command(HIWORD(wparam));
         }
         return 0;
+    case WM_GETDPISCALEDSIZE: {
+        // The size the window is drawn at for the new DPI, rounded as it
+        // draws, not the old size scaled, which may be a pixel off.
+        const Scale next{static_cast<UINT>(wparam)};
+        *reinterpret_cast<SIZE*>(lparam) = SIZE{next.px(kClientWidth), next.px(kClientHeight)};
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         // The window moves to the place the system suggests for the new DPI.
         use_dpi(HIWORD(wparam));
@@ -415,6 +422,11 @@ std::wstring MainWindow::edit_text() const
 
 void MainWindow::changed()
 {
+    // Once the window is gone a null handle would name the whole desktop.
+    HWND hwnd = hwnd_.load();
+    if (hwnd == nullptr) {
+        return;
+    }
     const WindowModel& model = app_->window();
     const bool shown = model.is_visible(Control::Path);
     if ((IsWindowVisible(edit_) != FALSE) != shown) {
@@ -428,7 +440,7 @@ void MainWindow::changed()
     }
     accessible_.update(model, scale_);
     place_focus();
-    InvalidateRect(hwnd_.load(), nullptr, FALSE);
+    InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 // The system's focus goes where the model's is: the path box's edit control,

@@ -45,17 +45,20 @@ windows_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 # The repository's stand-in for the simulator module.
 TEST_MODULE=$SKARVELD_ROOT/tools/test-module/Brindlecove_WASM_V2.0.3
 
-# prepare_start_directory [START [PACKAGES]]: the program $program in
-# $work/bin with the double as its SimConnect.dll; its start directory $start
-# ($work/START, "start" by default), whose state folder $state ships the
-# module; an empty Community folder $community in $work/PACKAGES ("packages").
+# prepare_start_directory [START [PACKAGES]]: the program $program in its
+# start directory $start ($work/START, "start" by default), its own folder,
+# with the double beside it as its SimConnect.dll and the state folder $state
+# shipping the module; an empty Community folder $community in
+# $work/PACKAGES ("packages"). The program runs in the current directory
+# $current, the start directory unless the test moves it.
 prepare_start_directory() {
     start=$work/${1:-start}
     state=$start/Brindlecove\ MSFS\ 2024
     community=$work/${2:-packages}/Community
-    program=$work/bin/Skarveld.exe
-    mkdir -p "$work/bin" "$state" "$community"
-    cp "$EXE" "$DLL" "$work/bin/"
+    program=$start/Skarveld.exe
+    current=$start
+    mkdir -p "$state" "$community"
+    cp "$EXE" "$DLL" "$start/"
     cp -r "$TEST_MODULE" "$state/"
 }
 
@@ -66,10 +69,11 @@ open_panel_input() {
     panel_input=$work/panel-input
 }
 
-# Starts $program from its start directory in the background ($! is its
-# PID); Wine's output goes to $work/wine.txt.
+# Starts $program in the current directory $current (else its start
+# directory) in the background ($! is its PID); Wine's output goes to
+# $work/wine.txt.
 launch() {
-    (cd "$start" && exec "$WINE" "$program") >>"$work/wine.txt" 2>&1 &
+    (cd "${current:-$start}" && exec "$WINE" "$program") >>"$work/wine.txt" 2>&1 &
 }
 
 # The virtual panel's options in the runs below.
