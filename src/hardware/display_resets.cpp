@@ -28,6 +28,9 @@ void resetDISPLAY(DisplayModel& display, ValueFeedback& feedback)
     feedback.HDG_value = 0.0f;
     feedback.ALT_value = 0.0f;
     feedback.VS_value = 0.0f;
+    // What follows (a set-up, a flight start, a full refresh) shows the
+    // aircraft's barometer, whatever the panel last reported.
+    feedback.baro_superseded = 1;
     display.old_output = kOutputSentinels;
     display.old_blankLCDoutput = kBlankSentinels;
     display.old_output_EFIS = kEfisSentinels;

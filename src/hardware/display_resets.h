@@ -17,8 +17,9 @@ void reset_default_output(DisplayModel& display);
 void reset_blank_output(DisplayModel& display, ValueFeedback& feedback, CommandSink& panel);
 
 // Sends nothing: forgets the firmware kind and the FCU knob values (not the
-// baro value) and every last-sent copy. It touches the simulator worker's
-// state, so other threads raise PanelOptions::display_reset_requested.
+// baro value) and every last-sent copy, and marks the baro report
+// superseded. It touches the simulator worker's state, so other threads
+// raise PanelOptions::display_reset_requested.
 void resetDISPLAY(DisplayModel& display, ValueFeedback& feedback);
 
 }  // namespace skarveld

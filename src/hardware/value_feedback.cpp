@@ -15,14 +15,16 @@ struct ValueWindow {
     float ValueFeedback::*value;
     int ValueFeedback::*dash;  // null: the window has no dash flag
     int ValueFeedback::*initial_brute;
+    int ValueFeedback::*superseded;  // null: nothing but the panel sets the window's value
 };
 
 constexpr ValueWindow kValueWindows[] = {
-    {3, 4, &ValueFeedback::HDG_value, &ValueFeedback::HDG_value_dash, &ValueFeedback::hdg_initial_brute},
-    {13, 14, &ValueFeedback::SPD_value, &ValueFeedback::SPD_value_dash, &ValueFeedback::spd_initial_brute},
-    {17, 18, &ValueFeedback::ALT_value, nullptr, &ValueFeedback::alt_initial_brute},
-    {21, 22, &ValueFeedback::VS_value, &ValueFeedback::VS_value_dash, &ValueFeedback::vs_initial_brute},
-    {101, 102, &ValueFeedback::baro_value, nullptr, &ValueFeedback::baro_initial_brute},
+    {3, 4, &ValueFeedback::HDG_value, &ValueFeedback::HDG_value_dash, &ValueFeedback::hdg_initial_brute, nullptr},
+    {13, 14, &ValueFeedback::SPD_value, &ValueFeedback::SPD_value_dash, &ValueFeedback::spd_initial_brute, nullptr},
+    {17, 18, &ValueFeedback::ALT_value, nullptr, &ValueFeedback::alt_initial_brute, nullptr},
+    {21, 22, &ValueFeedback::VS_value, &ValueFeedback::VS_value_dash, &ValueFeedback::vs_initial_brute, nullptr},
+    {101, 102, &ValueFeedback::baro_value, nullptr, &ValueFeedback::baro_initial_brute,
+     &ValueFeedback::baro_superseded},
 };
 
 const ValueWindow* value_window(int code)
@@ -63,6 +65,9 @@ void value_feedback(ValueFeedback& feedback, std::string_view message)
     feedback.*(window->initial_brute) = 1;
     if (window->dash != nullptr) {
         feedback.*(window->dash) = 1;
+    }
+    if (window->superseded != nullptr) {
+        feedback.*(window->superseded) = 0;
     }
     feedback.*(window->value) = leading_decimal(message.substr(comma + 1));
 }

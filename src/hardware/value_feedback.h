@@ -24,6 +24,11 @@ struct ValueFeedback {
     int alt_initial_brute = 0;
     int vs_initial_brute = 0;
     int baro_initial_brute = 0;
+    // 1 once something besides the panel may have set the barometer since
+    // the last baro report (a set-up, a flight start, or the aircraft's own
+    // setting moving): the report no longer says what the aircraft should
+    // have. The next report clears it.
+    int baro_superseded = 0;
 };
 
 // Records the value feedback of one message (without its ';').

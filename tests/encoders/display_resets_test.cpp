@@ -66,6 +66,7 @@ TEST(DisplayResets, BlankOutputTurnsTheDisplaysOffAndForgetsTheKnobReports)
                   feedback.vs_initial_brute,
               0);
     EXPECT_EQ(feedback.baro_initial_brute, 1);
+    EXPECT_EQ(feedback.baro_superseded, 0);
     EXPECT_EQ(feedback.SPD_value, 250.0f);
 }
 
@@ -81,6 +82,7 @@ TEST(DisplayResets, ResetDisplayForgetsEverythingButTheBaroValue)
     EXPECT_EQ(feedback.SPD_value + feedback.HDG_value + feedback.ALT_value + feedback.VS_value, 0.0f);
     EXPECT_EQ(feedback.baro_value, 2992.0f);
     EXPECT_EQ(feedback.spd_initial_brute, 1);
+    EXPECT_EQ(feedback.baro_superseded, 1) << "the baro report no longer sets the aircraft";
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST(ValueFeedback, ValueCodeWithoutValueClearsEveryDashFlagOnly)
     }
 }
 
+// Only a baro report with its value makes the panel's setting current again.
+TEST(ValueFeedback, ABaroReportWithItsValueEndsItsSupersession)
+{
+    constexpr struct {
+        std::string_view message;
+        int superseded;
+    } kCases[] = {
+        {"101,2992", 0}, {"102,1013", 0}, {"101", 1}, {"102", 1}, {"3,90", 1}, {"17,10000", 1}, {"50", 1},
+    };
+    for (const auto& c : kCases) {
+        ValueFeedback feedback;
+        feedback.baro_superseded = 1;
+        value_feedback(feedback, c.message);
+        EXPECT_EQ(feedback.baro_superseded, c.superseded) << c.message;
+    }
+}
+
 struct CodeCase {
     const char* id;
     std::string_view message;

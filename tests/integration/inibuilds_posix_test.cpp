@@ -5,7 +5,9 @@
 // (steps alone, which the bridge turns into values from its kept copies).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "hardware/panel_commands.h"
 #include "panel_rig.h"
@@ -121,6 +123,66 @@ TEST_F(InibuildsBridge, IdentificationGoesOnWhileItServes)
                log.find("\nINIBUILDS", stock) != std::string::npos;
     };
     EXPECT_TRUE(eventually(switched, 15s)) << rig.log_text();
+}
+
+// Two flights in one run: the panel's barometer is turned in the first, and
+// the second starts at 16 s at another QNH. The side synchronisation gives
+// the aircraft the panel's setting in the first flight only.
+class InibuildsSecondFlight : public InibuildsBridge {
+protected:
+    static constexpr double kNewFlight = 16.0;  // seconds
+
+    double seconds()
+    {
+        return sim->inspect([](simdouble::SimConnectDouble& sim_double, simdouble::Recorder&) {
+            const auto& state = sim_double.world().sim;
+            return static_cast<double>(state.frame) / state.frames_per_second;
+        });
+    }
+    // Whether a side synchronisation (event 622) went out from line `from` on
+    // and the pass that sent it is over (a dispatch came after it).
+    bool synchronised_since(std::size_t from)
+    {
+        return sim->inspect([&](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
+            const auto& lines = recorder.lines();
+            bool sync = false;
+            for (std::size_t i = from; i < lines.size(); ++i) {
+                const std::string_view line = lines[i];
+                sync = sync || (line.starts_with("SimConnect_TransmitClientEvent") &&
+                                line.find("event=622 data=0 ") != line.npos);
+                if (sync && line.starts_with("SimConnect_CallDispatch")) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+};
+
+TEST_F(InibuildsSecondFlight, ThePanelsOldBarometerIsNotGivenToTheNextFlight)
+{
+    const std::string at = "at " + std::to_string(static_cast<int>(kNewFlight)) + "s ";
+    fly(std::string(kA321) + "title \"iniBuilds A320neo V2\"\n" + at + "restart\n" + at +
+        "simvar \"KOHLSMAN SETTING MB:1\" 1002\n" + at + "simvar \"KOHLSMAN SETTING HG:1\" 29.59\n" + at +
+        "simvar \"KOHLSMAN SETTING MB:2\" 1002\n" + at + "simvar \"KOHLSMAN SETTING HG:2\" 29.59\n");
+    ASSERT_EQ(rig.options.efis_c_status, 0);
+    ASSERT_EQ(panel.send("956;"), 0);  // the EFIS panel is attached
+    ASSERT_TRUE(panel_shows([](const PanelState& s) { return s.baro.shows_hpa && s.baro.baro_hpa == 1013; }))
+        << emu::render_panel(panel.state());
+    ASSERT_EQ(panel.turn(emu::Knob::baro, 5), 0);
+    constexpr int k1018 = 1018 * 16;
+    // The knob's last step, then the side synchronisation five seconds later.
+    ASSERT_TRUE(eventually([&] { return transmitted(444, k1018) >= 2 && transmitted(623, k1018) >= 2; },
+                           10s));
+    ASSERT_LT(seconds(), kNewFlight) << "the first flight's synchronisation came too late for this test";
+
+    ASSERT_TRUE(eventually([&] { return seconds() >= kNewFlight; }, 15s));
+    const std::size_t second_flight = recorded();
+    EXPECT_TRUE(eventually([&] { return synchronised_since(second_flight); }, 15s));
+    EXPECT_EQ(transmitted(444, k1018, second_flight), 0);
+    EXPECT_EQ(transmitted(623, k1018, second_flight), 0);
+    EXPECT_TRUE(panel_shows([](const PanelState& s) { return s.baro.baro_hpa == 1002; }))
+        << emu::render_panel(panel.state());
 }
 
 // The first flight start after the simulator quit clears the module's

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -112,19 +113,29 @@ struct PanelBridge {
             },
             kPatience);
     }
-    // Transmissions of `event` with `data` the double recorded.
-    int transmitted(int event, int data)
+    // Transmissions of `event` with `data` the double recorded, from its
+    // record's line `from` on.
+    int transmitted(int event, int data, std::size_t from = 0)
     {
         const std::string call = "event=" + std::to_string(event) + " data=" + std::to_string(data) + " ";
-        return sim->inspect([&call](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
+        return sim->inspect([&call, from](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
+            const std::vector<std::string>& lines = recorder.lines();
             int count = 0;
-            for (const std::string_view line : recorder.lines()) {
+            for (std::size_t i = from; i < lines.size(); ++i) {
+                const std::string_view line = lines[i];
                 count += line.starts_with("SimConnect_TransmitClientEvent") &&
                                  line.find(call) != std::string_view::npos
                              ? 1
                              : 0;
             }
             return count;
+        });
+    }
+    // How many lines the double's record holds.
+    std::size_t recorded()
+    {
+        return sim->inspect([](simdouble::SimConnectDouble&, simdouble::Recorder& recorder) {
+            return recorder.lines().size();
         });
     }
     // What the double's module publishes in `area` now; not a number when

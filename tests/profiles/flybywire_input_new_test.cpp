@@ -40,6 +40,64 @@ TEST(FbwNewInput, OlderVariantsReactions)
     });
 }
 
+// The heading, speed and V/S knobs read this variant's own FCU values: the
+// older variant's areas, which it no longer asks for, hold 0 or whatever
+// they last held, and say nothing.
+TEST(FbwNewInput, KnobsReadThisVariantsFcu)
+{
+    const Arrange trk_fpa = [](FbwNewHarness& h) { h.fbw().FBW_FCU_HDG_TRK = 1; };
+    run_all({
+        // The angle in the module's tenths of a degree, not the panel's
+        // degrees times 1000.
+        {"trk-fpa-new-firmware", trk_fpa, {"21,-2500", "22,1999"}, {{340, -25}, {340, 19}}},
+        {"trk-fpa-old-firmware-steps-the-angle", [](FbwNewHarness& h) {
+             h.fbw().FBW_FCU_HDG_TRK = 1;
+             h.fbw().FBW_FCU_VS = -0.5f;
+             h.shown.fpa_now = -500.0f;
+         },
+         {"22"}, {{340, -6}}},
+        {"hdg-vs-despite-older-trk", [](FbwNewHarness& h) { h.fbw().TRK_FBW = 1; }, {"21,1500"}, {{340, 1500}}},
+        {"vs-old-firmware-steps-the-value", [](FbwNewHarness& h) {
+             h.fbw().FBW_FCU_VS = -500.0f;
+             h.shown.vertical_speed_now = -500.0f;
+         },
+         {"21"}, {{340, -400}}},
+        {"vs-without-target-steps-aircraft", [](FbwNewHarness& h) { h.fbw().VS_FBW = -500.0f; }, {"21", "22"},
+         {{212, 0}, {213, 0}}},
+        {"mach-new-firmware", [](FbwNewHarness& h) {
+             h.fbw().FBW_FCU_SPD_MACH = 1;
+             h.shown.mach = 78.0f;
+         },
+         {"14,77"}, {{338, 77}}},
+        {"mach-old-firmware-steps-the-mach", [](FbwNewHarness& h) {
+             h.fbw().FBW_FCU_SPD_MACH = 1;
+             h.shown.mach = 78.0f;
+         },
+         {"13"}, {{338, 79}}},
+        {"knots-despite-older-mach", [](FbwNewHarness& h) {
+             h.fbw().ISINMACH_FBW = 1;
+             h.shown.speed = 250.0f;
+         },
+         {"13"}, {{338, 251}}},
+        {"speed-dashed-steps-aircraft", [](FbwNewHarness& h) { h.fbw().FBW_FCU_SPD_DASH = 1; }, {"13", "14"},
+         {{203, 0}, {204, 0}}},
+        {"speed-despite-older-dashes", [](FbwNewHarness& h) {
+             h.fbw().SPD_FBW = -1.0f;
+             h.shown.speed = 250.0f;
+         },
+         {"14"}, {{338, 249}}},
+        {"heading-dashed-steps-aircraft", [](FbwNewHarness& h) { h.fbw().FBW_FCU_HDG_DASH = 1; }, {"3", "4"},
+         {{205, 0}, {206, 0}}},
+        {"heading-despite-older-dashes", [](FbwNewHarness& h) {
+             h.fbw().HDG_FBW = -1.0f;
+             h.shown.heading_or_track = 100.0f;
+         },
+         {"3"}, {{339, 101}}},
+        {"heading-new-firmware-despite-dashes", [](FbwNewHarness& h) { h.fbw().FBW_FCU_HDG_DASH = 1; }, {"3,10"},
+         {{339, 10}}},
+    });
+}
+
 TEST(FbwNewInput, AltitudeKnob)
 {
     run_all({

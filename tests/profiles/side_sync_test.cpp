@@ -1,15 +1,20 @@
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "hardware/display_resets.h"
+#include "inibuilds_harness.h"
 #include "profiles/common/profile_pass.h"
 #include "profiles/fenix/fenix_sides.h"
 #include "profiles/flybywire/flybywire_sides.h"
 #include "profiles/inibuilds/inibuilds_sides.h"
 #include "profiles/profile_table.h"
 #include "sim/aircraft_identification.h"
+#include "sim/message_builder.h"
+#include "sim/registration_tables.h"
 #include "support/profile_world.h"
 
 namespace skarveld::test {
@@ -229,6 +234,131 @@ TEST(SideSync, PeriodicSynchronisationByProfile)
         ProfileSideSync sides(profile_entry(c.aircraft), world.context);
         sides.synchronise_sides();
         EXPECT_EQ(world.sim.events, c.events) << c.id;
+    }
+}
+
+// What happens to an iniBuilds aircraft's barometers between the panel's
+// report and a side synchronisation. Both sides start at 1013 hPa; the
+// report is 29.92 inHg, which the module's events give as 16211 (1013.19 hPa).
+namespace ini_baro {
+
+void report(IniHarness& h)
+{
+    h.press("101,2992");
+}
+void report_hpa(IniHarness& h)
+{
+    h.press("102,1013");
+}
+void captain_setting(IniHarness& h, float hpa)
+{
+    h.deliver(float_data_message(67, 67, hpa));  // KOHLSMAN SETTING MB:1
+}
+void first_officer_setting(IniHarness& h, float hpa)
+{
+    h.deliver(float_data_message(69, 69, hpa));  // KOHLSMAN SETTING MB:2
+}
+// Both sides took the report, as the module sets them.
+void taken(IniHarness& h)
+{
+    captain_setting(h, 16211.0f / 16.0f);
+    first_officer_setting(h, 16211.0f / 16.0f);
+}
+// Both took it and keep it in inHg: 29.92 inHg.
+void kept_in_inhg(IniHarness& h)
+{
+    captain_setting(h, 1013.2081f);
+    first_officer_setting(h, 1013.2081f);
+}
+void captain_took_it(IniHarness& h)
+{
+    captain_setting(h, 16211.0f / 16.0f);
+}
+void captain_set_in_cockpit(IniHarness& h)
+{
+    captain_setting(h, 1005.0f);
+}
+void first_officer_set_in_cockpit(IniHarness& h)
+{
+    first_officer_setting(h, 1005.0f);
+}
+// One hundredth of an inch of mercury up: the finest step is another setting.
+void captain_one_step_up(IniHarness& h)
+{
+    captain_setting(h, 16211.0f / 16.0f + 0.3386f);
+}
+void back_to_the_report(IniHarness& h)
+{
+    taken(h);
+}
+void set_up(IniHarness& h)
+{
+    resetDISPLAY(h.display, h.feedback);
+}
+void flight_start(IniHarness& h)
+{
+    h.deliver(event_message(kSimStartEvent));
+}
+void new_flights_qnh(IniHarness& h)
+{
+    captain_setting(h, 1002.0f);
+    first_officer_setting(h, 1002.0f);
+}
+void synchronised(IniHarness& h)
+{
+    inibuilds_sync_sides(h.context);
+}
+
+using Step = void (*)(IniHarness&);
+
+struct BaroCase {
+    const char* id;
+    std::initializer_list<Step> steps;
+    std::int32_t baro = 0;  // the data both baro events carry; 0: no baro event
+};
+
+}  // namespace ini_baro
+
+TEST(SideSync, AnIniBuildsBaroReportStandsUntilSomethingElseSetsTheBarometer)
+{
+    using namespace ini_baro;
+    constexpr std::int32_t k2992 = 16211;
+    const BaroCase kIniBaroCases[] = {
+        {"reported", {report}, k2992},
+        {"reported-and-taken", {report, taken}, k2992},
+        {"taken-in-inhg", {report, kept_in_inhg}, k2992},
+        {"hpa-reported", {report_hpa}, 16208},
+        // The first officer's side still has its setting of before: the
+        // synchronisation brings it to the panel's.
+        {"one-side-reached", {report, captain_took_it}, k2992},
+        {"captain-set-in-cockpit", {report, taken, captain_set_in_cockpit}},
+        {"first-officer-set-in-cockpit", {report, taken, first_officer_set_in_cockpit}},
+        {"set-before-the-report-reached-it", {report, captain_set_in_cockpit}},
+        {"one-step-from-the-report", {report, taken, captain_one_step_up}},
+        {"set-up", {report, taken, set_up}},
+        {"flight-start", {report, taken, flight_start}},
+        {"flight-start-at-another-qnh", {report, taken, flight_start, new_flights_qnh}},
+        // Once superseded, the report stays so though the setting comes back.
+        {"superseded-for-good", {report, taken, captain_set_in_cockpit, synchronised, back_to_the_report}},
+        {"cockpit-then-reported-again", {report, taken, captain_set_in_cockpit, synchronised, report}, k2992},
+        {"flight-start-then-reported-again", {report, taken, flight_start, new_flights_qnh, report}, k2992},
+    };
+    for (const BaroCase& c : kIniBaroCases) {
+        IniHarness h;
+        h.ini().INI_EFIS_BARO_HPA = 1013.0f;
+        h.ini().INI_ECAM_BARO_HPA = 1013.0f;
+        for (const Step step : c.steps) {
+            step(h);
+        }
+        h.sim.events.clear();
+
+        inibuilds_sync_sides(h.context);
+
+        Events expected = {{622, 0}};
+        if (c.baro != 0) {
+            expected.insert(expected.end(), {{444, c.baro}, {623, c.baro}});
+        }
+        EXPECT_EQ(h.sim.events, expected) << c.id;
     }
 }
 

@@ -11,11 +11,17 @@ struct BaroUnits {
     double hpa_per_inhg;
 };
 
+// The setting in hPa, in double precision.
+constexpr double baro_hpa(double value, const BaroUnits& units)
+{
+    const bool hpa = (value > units.split) == units.hpa_above;
+    return hpa ? value : value / units.inhg_divisor * units.hpa_per_inhg;
+}
+
 // Computed in double precision; the caller truncates to its data type.
 constexpr double baro_hpa16(double value, const BaroUnits& units)
 {
-    const bool hpa = (value > units.split) == units.hpa_above;
-    return (hpa ? value : value / units.inhg_divisor * units.hpa_per_inhg) * 16.0;
+    return baro_hpa(value, units) * 16.0;
 }
 
 // The settings the panel's baro knob reports: above 2000 inHg times 100,

@@ -49,8 +49,9 @@ constexpr std::uint32_t kSpeedDown = event_id(295, "Halcyonwerk-lvar_access.SPDD
 constexpr std::uint32_t kVerticalUp = event_id(308, "Halcyonwerk-lvar_access.VSINC_FENIX");
 constexpr std::uint32_t kVerticalDown = event_id(309, "Halcyonwerk-lvar_access.VSDEC_FENIX");
 
-// A window's range, the slot that shows it, and the events that bring a
-// value beyond it back: up when it is below, down when it is above.
+// A window's range and the slot that shows it. A speed or vertical value
+// beyond the range sends the window's step event the way the value went:
+// up when it is above, down when it is below.
 struct Window {
     int lowest;
     int highest;
@@ -74,7 +75,7 @@ bool show_in_range(const Window& window, int value, BlankSlots& slots)
     return true;
 }
 
-// The speed window is corrected on every pass while it is out of range.
+// The speed window's step goes out on every pass while it is out of range.
 void speed_window(const FenixState& fenix, int speed, BlankSlots& slots, SimSink& sim)
 {
     const Window& window = fenix.FENIX_SPDMACH == 1 ? kMach : kKnots;
@@ -84,7 +85,8 @@ void speed_window(const FenixState& fenix, int speed, BlankSlots& slots, SimSink
     sim.transmit(speed > window.highest ? kSpeedUp : kSpeedDown, 0);
 }
 
-// The vertical window is corrected once per excursion, and never while dashed.
+// The vertical window's step goes out once per excursion, and never while
+// dashed.
 void vertical_window(FenixState& fenix, int vertical, BlankSlots& slots, SimSink& sim)
 {
     const Window& window = fenix.FENIX_HDGTRK == 0 ? kVerticalSpeed : kFlightPath;

@@ -29,10 +29,14 @@ constexpr PlainEvent kPlainEvents[] = {
 
 // The rows of fbw_reaction react exactly as in the older variant.
 constexpr CodeRange kReactions[] = {
-    {kHeadingKnobPushed, kHeadingKnobDown, fbw_reaction},
-    {kSpeedKnobPushed, kAltitudeKnobPulled, fbw_reaction},
+    {kHeadingKnobPushed, kHeadingKnobPulled, fbw_reaction},
+    {kHeadingKnobUp, kHeadingKnobDown, fbw_new_heading_knob},
+    {kSpeedKnobPushed, kSpeedKnobPulled, fbw_reaction},
+    {kSpeedKnobUp, kSpeedKnobDown, fbw_new_speed_knob},
+    {kAltitudeKnobPushed, kAltitudeKnobPulled, fbw_reaction},
     {kAltitudeKnobUp, kAltitudeKnobDown, fbw_new_altitude_knob},
-    {kVsKnobPushed, kVsKnobDown, fbw_reaction},
+    {kVsKnobPushed, kVsKnobPulled, fbw_reaction},
+    {kVsKnobUp, kVsKnobDown, fbw_new_vs_knob},
     {kAp1Button, kLocButton, fbw_reaction},
     {kExpedButton, kExpedButton, fbw_new_exped_button},
     {kApprButton, kMetricAltButton, fbw_reaction},

@@ -16,7 +16,12 @@ SideSend fbw_each_side(const PanelOptions& options);
 // Of those, the sides whose current value differs from `value`.
 SideSend fbw_each_side_differing(const PanelOptions& options, const SideValues& now, int value);
 
-// FCU: the altitude knob and the altitude increment.
+// FCU: the heading, speed and V/S knobs as the older variant's, reading
+// this variant's own FCU values; the altitude knob and the altitude
+// increment.
+void fbw_new_heading_knob(ProfileContext& context, int code);
+void fbw_new_speed_knob(ProfileContext& context, int code);
+void fbw_new_vs_knob(ProfileContext& context, int code);
 void fbw_new_altitude_knob(ProfileContext& context, int code);
 void fbw_new_alt_increment_report(ProfileContext& context, int code);
 

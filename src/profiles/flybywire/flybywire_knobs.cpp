@@ -5,6 +5,7 @@
 #include "profiles/common/fcu_knobs.h"
 #include "profiles/common/knobs.h"
 #include "profiles/flybywire/flybywire_input.h"
+#include "profiles/flybywire/flybywire_input_new.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
 
@@ -82,11 +83,33 @@ float turned_heading(float heading, int code)
     return down < 0.0f ? kFullCircle - 1.0f : down;
 }
 
-}  // namespace
+// What the knobs read of the aircraft's FCU; each variant reads it from the
+// values its module is asked for.
+struct FcuReading {
+    bool heading_dashed;
+    bool speed_dashed;
+    bool in_mach;
+    bool trk_fpa;
+    float vertical;  // ft/min, or degrees in TRK-FPA; the module reports exactly 0 while it holds no target
+};
 
-void fbw_heading_knob(ProfileContext& context, int code)
+FcuReading older_reading(const FlybywireState& fbw)
 {
-    if (!sets_value(context, &ValueFeedback::HDG_value_dash, context.states.of<FlybywireState>().HDG_FBW != kDashed)) {
+    const bool trk_fpa = fbw.TRK_FBW != 0;
+    return {fbw.HDG_FBW == kDashed, fbw.SPD_FBW == kDashed, fbw.ISINMACH_FBW != 0, trk_fpa,
+            trk_fpa ? fbw.FPA_FBW : fbw.VS_FBW};
+}
+
+// The flags as the display derivation reads them.
+FcuReading newer_reading(const FlybywireState& fbw)
+{
+    return {fbw.FBW_FCU_HDG_DASH == 1, fbw.FBW_FCU_SPD_DASH != 0, fbw.FBW_FCU_SPD_MACH != 0, fbw.FBW_FCU_HDG_TRK == 1,
+            fbw.FBW_FCU_VS};
+}
+
+void heading_knob(ProfileContext& context, const FcuReading& fcu, int code)
+{
+    if (!sets_value(context, &ValueFeedback::HDG_value_dash, !fcu.heading_dashed)) {
         step_aircraft(context, kHeadingSteps, code);
         return;
     }
@@ -99,30 +122,59 @@ void fbw_heading_knob(ProfileContext& context, int code)
     context.sim.transmit(kHeadingSet, truncate_to_int(heading));
 }
 
-void fbw_speed_knob(ProfileContext& context, int code)
+void speed_knob(ProfileContext& context, const FcuReading& fcu, int code)
 {
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    if (!sets_value(context, &ValueFeedback::SPD_value_dash, fbw.SPD_FBW != kDashed)) {
+    if (!sets_value(context, &ValueFeedback::SPD_value_dash, !fcu.speed_dashed)) {
         step_aircraft(context, kSpeedSteps, code);
         return;
     }
-    const bool in_mach = fbw.ISINMACH_FBW != 0;
     if (!new_firmware(context)) {
-        context.sim.transmit(kSpeedSet, step_running(context, in_mach ? kMach : kKnots, code));
+        context.sim.transmit(kSpeedSet, step_running(context, fcu.in_mach ? kMach : kKnots, code));
         return;
     }
     // Only while the speed last shown is of the mode's kind (knots from 100
     // up, Mach times 100 below 100), so that a value of the other kind
     // never sets the speed.
-    const bool shown_in_mode = in_mach ? context.shown.mach < 100.0f : context.shown.speed >= 100.0f;
+    const bool shown_in_mode = fcu.in_mach ? context.shown.mach < 100.0f : context.shown.speed >= 100.0f;
     if (shown_in_mode) {
         context.sim.transmit(kSpeedSet, truncate_to_int(context.feedback.SPD_value));
     }
 }
 
+void vs_knob(ProfileContext& context, const FcuReading& fcu, int code)
+{
+    if (!sets_value(context, &ValueFeedback::VS_value_dash, fcu.vertical != 0.0f)) {
+        step_aircraft(context, kVsSteps, code);
+        return;
+    }
+    if (!new_firmware(context)) {
+        context.sim.transmit(kVerticalSet, step_running(context, fcu.trk_fpa ? kPathAngle : kVerticalSpeed, code));
+        return;
+    }
+    const double value = context.feedback.VS_value;
+    context.sim.transmit(kVerticalSet, truncate_to_int(fcu.trk_fpa ? value / kPanelAnglePerTenth : value));
+}
+
+const FlybywireState& fbw_of(const ProfileContext& context)
+{
+    return context.states.of<FlybywireState>();
+}
+
+}  // namespace
+
+void fbw_heading_knob(ProfileContext& context, int code)
+{
+    heading_knob(context, older_reading(fbw_of(context)), code);
+}
+
+void fbw_speed_knob(ProfileContext& context, int code)
+{
+    speed_knob(context, older_reading(fbw_of(context)), code);
+}
+
 void fbw_altitude_knob(ProfileContext& context, int code)
 {
-    altitude_knob(context, code, context.states.of<FlybywireState>().ALTINC_FBW);
+    altitude_knob(context, code, fbw_of(context).ALTINC_FBW);
 }
 
 // Pushed levels off, pulled holds the vertical speed.
@@ -133,20 +185,22 @@ void fbw_vs_knob_pushed_or_pulled(ProfileContext& context, int code)
 
 void fbw_vs_knob(ProfileContext& context, int code)
 {
-    const FlybywireState& fbw = context.states.of<FlybywireState>();
-    const bool angle = fbw.TRK_FBW != 0;
-    // The module reports exactly 0 while it holds no target.
-    const float target = angle ? fbw.FPA_FBW : fbw.VS_FBW;
-    if (!sets_value(context, &ValueFeedback::VS_value_dash, target != 0.0f)) {
-        step_aircraft(context, kVsSteps, code);
-        return;
-    }
-    if (!new_firmware(context)) {
-        context.sim.transmit(kVerticalSet, step_running(context, angle ? kPathAngle : kVerticalSpeed, code));
-        return;
-    }
-    const double value = context.feedback.VS_value;
-    context.sim.transmit(kVerticalSet, truncate_to_int(angle ? value / kPanelAnglePerTenth : value));
+    vs_knob(context, older_reading(fbw_of(context)), code);
+}
+
+void fbw_new_heading_knob(ProfileContext& context, int code)
+{
+    heading_knob(context, newer_reading(fbw_of(context)), code);
+}
+
+void fbw_new_speed_knob(ProfileContext& context, int code)
+{
+    speed_knob(context, newer_reading(fbw_of(context)), code);
+}
+
+void fbw_new_vs_knob(ProfileContext& context, int code)
+{
+    vs_knob(context, newer_reading(fbw_of(context)), code);
 }
 
 }  // namespace skarveld

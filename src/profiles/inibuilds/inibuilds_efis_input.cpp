@@ -159,12 +159,15 @@ void ini_nd_mode_sixth(ProfileContext& context, int)
 
 // A panel that never reported its baro setting (older firmware) would set
 // 0 hPa: such turns send nothing. A side in STD keeps its standard setting.
+// The settings before the report reaches them tell the side synchronisation
+// the report's own effect from a setting made elsewhere.
 void ini_baro_knob(ProfileContext& context, int)
 {
     if (context.feedback.baro_initial_brute == 0) {
         return;
     }
-    const InibuildsState& ini = context.states.of<InibuildsState>();
+    InibuildsState& ini = context.states.of<InibuildsState>();
+    ini.baro_at_report = ini_baro_sides(ini);
     SideSend to = sides_of(context.options);
     to.first_officer = to.first_officer && ini.INI_ECAM_BAROMODE != kStandardPressure;
     to.captain = to.captain && ini.INI_EFIS_BAROMODE != kStandardPressure;

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "profiles/common/baro.h"
+#include "profiles/common/baro_report.h"
 #include "profiles/profile_states.h"
 #include "sim/checked_ids.h"
 
@@ -36,12 +37,19 @@ std::uint32_t inibuilds_baro_data(float baro_value)
     return saturating_trunc<std::uint32_t>(baro_hpa16(baro_value, kPanelBaro));
 }
 
-void inibuilds_side_sync(const InibuildsState& inibuilds, const ValueFeedback& feedback, SimSink& sim)
+BaroSides ini_baro_sides(const InibuildsState& inibuilds)
+{
+    return {inibuilds.INI_ECAM_BARO_HPA, inibuilds.INI_EFIS_BARO_HPA};
+}
+
+void inibuilds_side_sync(const InibuildsState& inibuilds, ValueFeedback& feedback, SimSink& sim)
 {
     sim.transmit(kSync, 0);
-    // Until the panel has reported a setting there is none to give the
-    // aircraft: its 0 would set the barometer to 0 hPa.
-    if (feedback.baro_initial_brute == 1) {
+    // Without a report that stands there is no setting to give the aircraft:
+    // before any, its 0 would set 0 hPa; after a set-up, a flight start or a
+    // setting made in the cockpit, an old one would undo the new.
+    const double reported_hpa = baro_hpa(feedback.baro_value, kPanelBaro);
+    if (baro_report_stands(feedback, inibuilds.baro_at_report, ini_baro_sides(inibuilds), reported_hpa)) {
         const std::int32_t baro = as_data_word(inibuilds_baro_data(feedback.baro_value));
         if (inibuilds.INI_EFIS_BAROMODE != kStandardPressure) {
             sim.transmit(kCaptainBaroSet, baro);

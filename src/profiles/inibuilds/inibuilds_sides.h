@@ -14,9 +14,12 @@ namespace skarveld {
 // above 1500 is inHg times 100, anything else hPa.
 std::uint32_t inibuilds_baro_data(float baro_value);
 
-// The first officer's barometer follows the panel's reported setting (once
-// there is one), its FD and LS the captain's.
-void inibuilds_side_sync(const InibuildsState& inibuilds, const ValueFeedback& feedback, SimSink& sim);
+// The aircraft's barometer settings now, hPa.
+BaroSides ini_baro_sides(const InibuildsState& inibuilds);
+
+// Both barometers follow the panel's reported setting while that report
+// stands (common/baro_report.h), the first officer's FD and LS the captain's.
+void inibuilds_side_sync(const InibuildsState& inibuilds, ValueFeedback& feedback, SimSink& sim);
 
 // The same over the profile's context, periodic and immediate alike.
 void inibuilds_sync_sides(ProfileContext& context);

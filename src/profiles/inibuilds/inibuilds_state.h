@@ -1,4 +1,5 @@
 #pragma once
+#include "profiles/common/baro_report.h"
 
 namespace skarveld {
 
@@ -66,6 +67,8 @@ struct InibuildsState {
     float INI_ECAM_BARO_HPA = 0.0f;
     float INI_ECAM_BARO_HG = 0.0f;
     int INI_ND = 0;  // the module's ND function: 1 off, 0 captain, 2 first officer
+    // The barometers as they were when the panel last reported its setting.
+    BaroSides baro_at_report;
 };
 
 }  // namespace skarveld
