@@ -472,7 +472,8 @@ SetupIo Application::setup_io()
 
 SettingsContext Application::settings_context()
 {
-    return SettingsContext{window_, options_, flags_, files_};
+    return SettingsContext{window_, options_, flags_, files_, setup_.clock,
+                           [this](std::string_view text) { log_.append(text); }};
 }
 
 // On the simulator worker, after the user chose to install the module again.

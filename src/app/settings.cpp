@@ -42,7 +42,7 @@ void select(SettingsContext& context, const OptionGroup& group, const OptionButt
         context.options.efis_both_requested = 1;
         context.flags.simulator_wake.raise();
     }
-    write_option_file(context.files.*group.file, chosen.value);
+    write_option_file(context.files.*group.file, chosen.value, context.clock, context.log);
 }
 
 // Selects the button standing for the option's current value.

@@ -91,7 +91,7 @@ InstallResult INSTALL_CLICK(std::string_view Path, const ModulePaths& paths, Ins
     // Saved before the page switch, which starts the simulator worker: it reads
     // the folder on its first connection.
     state.WASM_folder.set(target);
-    write_saved_folder(paths.pathpath, target);
+    write_saved_folder(paths.pathpath, target, io.clock, io.log);
     view.changetoscreentwo();
     return {};
 }

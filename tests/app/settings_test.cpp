@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "support/temp_dir.h"
@@ -164,12 +165,17 @@ TEST(Settings, FileThatCannotBeWrittenStillSetsTheOption)
 {
     TempDir dir;
     SettingsRig rig(dir.str() + "/missing folder");
+    std::vector<std::string> log;
+    rig.context.log = [&log](std::string_view text) { log.emplace_back(text); };
     LS_CheckedChanged(rig.context);
     efis_fo_CheckedChanged(rig.context);
     EXPECT_EQ(rig.options.EXPEDSTATUS, 2);
     EXPECT_EQ(rig.options.efis_c_status, 2);
     EXPECT_EQ(rig.picture(Control::LS), Picture::Red);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing folder"));
+    const std::string reason = ": its folder is missing";
+    EXPECT_EQ(log, (std::vector<std::string>{"\nSETTINGS NOT SAVED: " + rig.files.expedpath + reason,
+                                             "\nSETTINGS NOT SAVED: " + rig.files.efis_cpath + reason}));
 }
 
 struct RestartCase {
