@@ -312,13 +312,17 @@ public:
     {
         return real().remove_entry(folder, name);
     }
-    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    bool copy_folder_as(const std::string& source, const std::string& destination) override
     {
         app->press(Control::Close_button, {});
         app->release(Control::Close_button);
         closed_during_copy = host->close_requested || host->hidden;
         session_could_end_during_copy = app->may_end_session();
-        return real().copy_folder_into(source, destination_folder);
+        return real().copy_folder_as(source, destination);
+    }
+    bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) override
+    {
+        return real().rename_entry(folder, from, to);
     }
 
     Application* app = nullptr;
