@@ -419,7 +419,7 @@ void Application::Install_Click()
         tell_user(result.message, PromptOwner::Window);
     }
     if (!result.folder_saved) {
-        tell_setting_unsaved(window_, setup_io().log, files_.pathpath);
+        tell_setting_unsaved(window_, files_.pathpath);
     }
 }
 
@@ -476,7 +476,7 @@ SetupIo Application::setup_io()
 
 SettingsContext Application::settings_context()
 {
-    return SettingsContext{window_, options_, flags_, files_, setup_io().log};
+    return SettingsContext{window_, options_, flags_, files_, setup_.clock, setup_io().log};
 }
 
 // On the simulator worker, after the user chose to install the module again.

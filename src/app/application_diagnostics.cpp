@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/diagnostics_facts.h"
+#include "app/request_pacing.h"
 
 namespace skarveld {
 namespace {
@@ -34,10 +35,22 @@ void Application::listen_for_diagnostics()
         return;
     }
     diagnostics_requests_.emplace(setup_.diagnostics_request);
+    if (!diagnostics_requests_->listening()) {
+        log_.append("\nDIAGNOSTICS REQUESTS REFUSED: " + diagnostics_requests_->refusal());
+        return;
+    }
     diagnostics_listener_ = std::jthread([this](const std::stop_token& stop) {
+        RequestPacing pacing;
         while (!stop.stop_requested()) {
-            if (diagnostics_requests_->wait(kRequestPoll)) {
+            if (!diagnostics_requests_->wait(kRequestPoll)) {
+                continue;
+            }
+            const RequestVerdict verdict = pacing.on_request(setup_.clock.now());
+            if (verdict == RequestVerdict::serve) {
                 setup_.poster.post([this](WindowModel&) { write_diagnostics(); });
+            } else if (verdict == RequestVerdict::drop_and_tell) {
+                log_.append("\nDIAGNOSTICS REQUEST DROPPED: one report per " +
+                            std::to_string(kReportSpacing.count() / 1000) + " s");
             }
         }
     });

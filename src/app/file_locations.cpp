@@ -68,7 +68,7 @@ void set_up_roaming(const std::string& roaming)
     for (const MarkFile& mark : kMarkFiles) {
         const std::string& path = files.*mark.file;
         if (!entry_exists(path)) {
-            replace_file(path, mark.first_content);
+            replace_file(path, mark.first_content, real_clock());
         }
     }
 }

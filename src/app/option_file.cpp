@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/file_open.h"
-#include "base/file_replace.h"
 
 namespace skarveld {
 namespace {
@@ -63,13 +62,13 @@ int read_option_file(const std::string& path, int highest)
     return value >= 0 && value <= highest ? value : 0;
 }
 
-bool write_option_file(const std::string& path, int value)
+ReplaceStatus write_option_file(const std::string& path, int value, Clock& clock, const TextSink& log)
 {
     if (value < 0 || value > 9) {
-        return false;
+        return {false, "the value is not one digit"};
     }
     const char digit = static_cast<char>('0' + value);
-    return replace_file(path, std::string_view(&digit, 1));
+    return replace_setting_file(path, std::string_view(&digit, 1), clock, log);
 }
 
 }  // namespace skarveld

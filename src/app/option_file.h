@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "setup/setting_file.h"
+
 namespace skarveld {
 
 // The value of an option file: the decimal number at the start of its first
@@ -10,8 +12,10 @@ namespace skarveld {
 int read_option_file(const std::string& path, int highest);
 
 // Rewrites the file with the value as its only character, whole or not at
-// all: false, with the old value kept, when it cannot be written. `value`
-// is one decimal digit.
-bool write_option_file(const std::string& path, int value);
+// all: not ok, with the old value kept and the reason told in `log`, when it
+// cannot be written. `value` is one decimal digit. A file another program
+// holds is tried again, waiting on `clock`.
+ReplaceStatus write_option_file(const std::string& path, int value, Clock& clock = real_clock(),
+                                const TextSink& log = {});
 
 }  // namespace skarveld

@@ -45,8 +45,8 @@ void select(SettingsContext& context, const OptionGroup& group, const OptionButt
     }
     const std::string& file = context.files.*group.file;
     // No file is named where the selections are kept in memory only.
-    if (!file.empty() && !write_option_file(file, chosen.value)) {
-        tell_setting_unsaved(context.window, context.log, file);
+    if (!file.empty() && !write_option_file(file, chosen.value, context.clock, context.log).ok) {
+        tell_setting_unsaved(context.window, file);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/file_locations.h"
 #include "app/window_model.h"
+#include "base/clock.h"
 #include "base/shared_flags.h"
 #include "hardware/panel_options.h"
 #include "setup/setup_io.h"
@@ -47,7 +48,8 @@ struct SettingsContext {
     PanelOptions& options;  // the three options, `s_changed`, `EFIS_connected`, the side request
     SharedFlags& flags;     // `EFIS_tab_status`, `MSFSON`
     const FileLocations& files;
-    TextSink log;  // the program's log, for a setting that cannot be written
+    Clock& clock = real_clock();  // the waits of a write that another program holds up
+    TextSink log = {};            // where an option file that could not be written is told
 };
 
 // Restores the options from their files when the operating page opens; the

@@ -11,13 +11,9 @@ std::string setting_unsaved_text(const std::string& file)
     return "Settings cannot be saved and last until Skarveld closes: " + folder + " cannot be written.";
 }
 
-void tell_setting_unsaved(WindowModel& window, const TextSink& log, const std::string& file)
+void tell_setting_unsaved(WindowModel& window, const std::string& file)
 {
     std::string text = setting_unsaved_text(file);
-    if (window.is_visible(Control::settings_unsaved) && window.text_of(Control::settings_unsaved) == text) {
-        return;
-    }
-    emit(log, "\n-Brindlecove - setting not saved: " + file + " -\n");
     window.set_text(Control::settings_unsaved, std::move(text));
     window.show(Control::settings_unsaved);
 }

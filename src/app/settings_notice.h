@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/window_model.h"
-#include "setup/setup_io.h"
 
 namespace skarveld {
 
@@ -12,9 +11,8 @@ std::string setting_unsaved_text(const std::string& file);
 
 // A setting that could not be written to its file (a folder this account
 // cannot write, a full disk, a file another program holds): the setting stays
-// in effect, the window says that it is not kept, until the program closes,
-// and the log names the file, once while the window names its folder (a tab
-// click rewrites its options' files every time).
-void tell_setting_unsaved(WindowModel& window, const TextSink& log, const std::string& file);
+// in effect and the window says that it is not kept, until the program
+// closes. The write itself tells the log the file and the reason.
+void tell_setting_unsaved(WindowModel& window, const std::string& file);
 
 }  // namespace skarveld

@@ -10,9 +10,6 @@ namespace skarveld {
 // log must stay readable while the program runs. None when it cannot open.
 std::FILE* open_file(const std::string& path, const char* mode);
 
-// Moves the file `from` to `to`, replacing a file there in one step.
-bool move_file_over(const std::string& from, const std::string& to);
-
 // Removes the file at `path`; false when it could not (or was not there).
 bool remove_file(const std::string& path);
 

@@ -12,11 +12,6 @@ std::FILE* open_file(const std::string& path, const char* mode)
     return std::fopen(path.c_str(), mode);
 }
 
-bool move_file_over(const std::string& from, const std::string& to)
-{
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 bool remove_file(const std::string& path)
 {
     return std::remove(path.c_str()) == 0;

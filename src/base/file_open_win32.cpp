@@ -17,18 +17,6 @@ std::FILE* open_file(const std::string& path, const char* mode)
     return _wfopen(wide_name.c_str(), wide_mode.c_str());
 }
 
-bool move_file_over(const std::string& from, const std::string& to)
-{
-    std::wstring wide_from;
-    std::wstring wide_to;
-    if (from.empty() || to.empty() || !widen_path(from, wide_from) || !widen_path(to, wide_to)) {
-        return false;
-    }
-    // Written through, so that the new content is on the disk before the
-    // old is gone from its name.
-    return MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
 bool remove_file(const std::string& path)
 {
     std::wstring wide;

@@ -9,9 +9,18 @@ RequestListener::RequestListener(const std::string& name)
 {
     // Auto-reset: one wait takes one request, and requests in between merge.
     const HANDLE event = CreateEventW(nullptr, FALSE, FALSE, utf16_of(name).c_str());
-    if (event != nullptr) {
-        handle_ = reinterpret_cast<std::intptr_t>(event);
+    if (event == nullptr) {
+        refusal_ = "its event could not be made";
+        return;
     }
+    // An event that existed before is another program's, which could set it
+    // at will.
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(event);
+        refusal_ = "its event was made by another program first";
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(event);
 }
 
 RequestListener::~RequestListener()

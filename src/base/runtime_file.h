@@ -4,8 +4,11 @@
 namespace skarveld {
 
 // A file of this user's for the program's instances to meet at (Linux):
-// named after `name` with `extension`, in $XDG_RUNTIME_DIR, else in the
-// temporary folder with the user id in the name.
+// named after `name` with `extension`, in a folder only this user can enter
+// (owned by the user, a directory and no link, mode 0700): $XDG_RUNTIME_DIR
+// when it is such a folder, else skarveld-<user id> in the temporary folder
+// ($TMPDIR, else /tmp), made so. Empty when neither is: another user made
+// the folder first, or it cannot be made.
 std::string runtime_file(const std::string& name, const char* extension);
 
 }  // namespace skarveld

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,17 +20,40 @@ std::string file_name(const std::string& name, const char* extension)
     return safe + extension;
 }
 
+// The folder itself, never what a link points to.
+bool is_private_folder(const std::string& folder)
+{
+    struct stat status {};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+           (status.st_mode & 0777) == 0700;
+}
+
+std::string absolute_variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string private_folder()
+{
+    const std::string runtime = absolute_variable("XDG_RUNTIME_DIR");
+    if (!runtime.empty() && is_private_folder(runtime)) {
+        return runtime;
+    }
+    // The temporary folder is shared by all users, any of whom may have made
+    // the folder first: it is used only when it proves to be ours alone.
+    const std::string temporary = absolute_variable("TMPDIR");
+    const std::string folder = (temporary.empty() ? "/tmp" : temporary) + "/skarveld-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    return is_private_folder(folder) ? folder : std::string();
+}
+
 }  // namespace
 
 std::string runtime_file(const std::string& name, const char* extension)
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
-        return std::string(runtime) + "/" + file_name(name, extension);
-    }
-    // The temporary folder is shared by all users: the user id keeps the
-    // files apart.
-    return "/tmp/" + std::to_string(getuid()) + "-" + file_name(name, extension);
+    const std::string folder = private_folder();
+    return folder.empty() ? std::string() : folder + "/" + file_name(name, extension);
 }
 
 }  // namespace skarveld

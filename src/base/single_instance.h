@@ -9,9 +9,8 @@ inline constexpr const char* kInstanceName = "Local\\$myprogram$";
 
 // Holds the single-instance guard for as long as it lives: a named mutex on
 // Windows; on Linux an exclusive lock on a file named after the guard in the
-// user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder with the
-// user id in the name). A guard the system cannot give leaves the program
-// running, as one instance cannot then be told from two.
+// user's private runtime folder (runtime_file). A guard the system cannot give
+// leaves the program running, as one instance cannot then be told from two.
 class SingleInstance {
 public:
     explicit SingleInstance(const std::string& name = kInstanceName);

@@ -19,8 +19,12 @@ public:
     // holds, a file, or a link (symbolic link, junction) as a link. Links are
     // never followed, at any depth. True when the entry is gone.
     virtual bool remove_entry(const std::string& folder, std::string_view name) = 0;
-    // Copies the folder `source` into `destination_folder`, under its own name.
-    virtual bool copy_folder_into(const std::string& source, const std::string& destination_folder) = 0;
+    // Copies the folder `source` with all it holds to `destination`, a new
+    // folder; false, with nothing copied, when anything is at `destination`.
+    virtual bool copy_folder_as(const std::string& source, const std::string& destination) = 0;
+    // Renames the entry `from` directly inside `folder` to `to`, in one step:
+    // `to` appears whole or not at all. False when anything is at `to`.
+    virtual bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) = 0;
 };
 
 // The operations on the real file system of this platform.

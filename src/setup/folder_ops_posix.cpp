@@ -9,10 +9,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder's own name, also when it is written with a trailing slash.
-fs::path folder_name(const fs::path& folder)
+// Whether anything, a link included, is at `path`; an entry that cannot be
+// looked at counts as there.
+bool occupied(const fs::path& path)
 {
-    return folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
 class PosixFolderOps final : public FolderOps {
@@ -61,14 +63,27 @@ public:
         return !error;
     }
 
-    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    bool copy_folder_as(const std::string& source, const std::string& destination) override
     {
-        if (!usable_path(source) || !usable_path(destination_folder)) {
+        if (!usable_path(source) || !usable_path(destination) || occupied(fs::path(destination))) {
             return false;
         }
-        const fs::path from(source);
         std::error_code error;
-        fs::copy(from, fs::path(destination_folder) / folder_name(from), fs::copy_options::recursive, error);
+        fs::copy(fs::path(source), fs::path(destination), fs::copy_options::recursive, error);
+        return !error;
+    }
+
+    bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) override
+    {
+        if (!usable_path(folder) || !is_plain_name(from) || !is_plain_name(to)) {
+            return false;
+        }
+        const fs::path target = fs::path(folder) / fs::path(std::string(to));
+        if (occupied(target)) {
+            return false;
+        }
+        std::error_code error;
+        fs::rename(fs::path(folder) / fs::path(std::string(from)), target, error);
         return !error;
     }
 };

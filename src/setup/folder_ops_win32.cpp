@@ -152,22 +152,41 @@ public:
         return remove_tree(path, attributes, 0);
     }
 
-    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    bool copy_folder_as(const std::string& source, const std::string& destination) override
     {
         std::wstring from;
         std::wstring to;
-        if (!wide_usable_path(source, from) || !wide_usable_path(destination_folder, to)) {
+        if (!wide_usable_path(source, from) || !wide_usable_path(destination, to)) {
+            return false;
+        }
+        // The shell copies a folder into one that exists, under its own name.
+        to = without_trailing_separator(to);
+        if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES || !is_missing(GetLastError())) {
             return false;
         }
         // The shell takes lists of paths, each list ended by an extra NUL.
         from = without_trailing_separator(from) + L'\0';
-        to = without_trailing_separator(to) + L'\0';
+        to += L'\0';
         SHFILEOPSTRUCTW operation{};
         operation.wFunc = FO_COPY;
         operation.pFrom = from.c_str();
         operation.pTo = to.c_str();
         operation.fFlags = kCopyFlags;
         return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
+    }
+
+    bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) override
+    {
+        std::wstring old_path;
+        std::wstring new_path;
+        if (!is_plain_name(from) || !is_plain_name(to) || !wide_usable_path(join_path(folder, from), old_path) ||
+            !wide_usable_path(join_path(folder, to), new_path)) {
+            return false;
+        }
+        // Without MOVEFILE_REPLACE_EXISTING the move never takes the place of
+        // another entry; the entry's own name is refused as taken too.
+        return GetFileAttributesW(new_path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+               MoveFileExW(old_path.c_str(), new_path.c_str(), 0) != 0;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "setup/folder_ops.h"
 #include "setup/module_names.h"
 #include "setup/module_removal.h"
+#include "setup/path_text.h"
 
 namespace skarveld {
 namespace {
@@ -36,12 +37,28 @@ bool module_found(const std::string& target, SetupIo& io)
     return true;
 }
 
+// One try at the copy: into the partial folder, cleared of whatever an
+// earlier try or a cut left, then renamed into place.
+bool copy_module(const std::string& target, const std::string& WASMpath, SetupIo& io, InstallView& view)
+{
+    emit(io.trace, "INSTALL WASM\n");
+    emit(io.log, "-Brindlecove - Installing WASM folder-\n");
+    const bool copied = io.files.remove_entry(target, kPartialModule) &&
+                        io.files.copy_folder_as(WASMpath, join_path(target, kPartialModule));
+    view.install_progress(60);
+    io.clock.sleep_for(kStepPause);
+    return copied && io.files.rename_entry(target, kPartialModule, kCurrentModule) && module_found(target, io);
+}
+
 // Copies the module in unless it is there; a copy that fails is cleared away
 // and tried again, a few times.
 SetupStatus place_current_module(const std::string& target, const std::string& WASMpath, SetupIo& io,
                                  InstallView& view)
 {
     if (module_found(target, io)) {
+        // A copy that an earlier installation left cut short, which the
+        // simulator would load as a second module.
+        io.files.remove_entry(target, kPartialModule);
         return {};
     }
     if (!io.files.is_directory(WASMpath)) {
@@ -49,16 +66,11 @@ SetupStatus place_current_module(const std::string& target, const std::string& W
                            ". Reinstall Skarveld, then try again."};
     }
     for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
-        emit(io.trace, "INSTALL WASM\n");
-        emit(io.log, "-Brindlecove - Installing WASM folder-\n");
-        const bool copied = io.files.copy_folder_into(WASMpath, target);
-        view.install_progress(60);
-        io.clock.sleep_for(kStepPause);
-        if (copied && module_found(target, io)) {
+        if (copy_module(target, WASMpath, io, view)) {
             return {};
         }
-        io.files.remove_entry(target, kCurrentModule);
     }
+    io.files.remove_entry(target, kPartialModule);
     return {false, "Skarveld could not copy the simulator module into " + target +
                        ". Check that the folder can be written to, close the simulator and try again."};
 }
@@ -91,7 +103,7 @@ InstallResult INSTALL_CLICK(std::string_view Path, const ModulePaths& paths, Ins
     // Saved before the page switch, which starts the simulator worker: it reads
     // the folder on its first connection.
     state.WASM_folder.set(target);
-    const bool saved = write_saved_folder(paths.pathpath, target);
+    const bool saved = write_saved_folder(paths.pathpath, target, io.clock, io.log).ok;
     view.changetoscreentwo();
     return {InstallOutcome::Installed, {}, saved};
 }

@@ -5,6 +5,11 @@ namespace skarveld {
 // The simulator module folder this version installs.
 inline constexpr const char* kCurrentModule = "Brindlecove_WASM_V2.0.3";
 
+// The copy of the module being made, beside the Community folder's module
+// folder, which takes its name once whole: a copy cut short never carries
+// the module's name.
+inline constexpr const char* kPartialModule = "Brindlecove_WASM_V2.0.3.skarveld-partial";
+
 // A module folder of an earlier version, removed on install, with its log line.
 struct EarlierModule {
     const char* folder;

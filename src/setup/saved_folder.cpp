@@ -1,6 +1,5 @@
 #include "setup/saved_folder.h"
 
-#include "base/file_replace.h"
 #include "setup/line_reader.h"
 
 namespace skarveld {
@@ -21,9 +20,10 @@ int savepath(const std::string& pathpath, InstallState& state, const TextSink& t
     return none ? 0 : 1;
 }
 
-bool write_saved_folder(const std::string& pathpath, std::string_view folder)
+ReplaceStatus write_saved_folder(const std::string& pathpath, std::string_view folder, Clock& clock,
+                                 const TextSink& log)
 {
-    return replace_file(pathpath, folder);
+    return replace_setting_file(pathpath, folder, clock, log);
 }
 
 }  // namespace skarveld

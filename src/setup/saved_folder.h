@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "setup/setting_file.h"
 #include "setup/setup_io.h"
 
 namespace skarveld {
@@ -48,8 +49,11 @@ std::string read_saved_folder(const std::string& pathpath);
 // returns 0 when the file says no folder is saved, else 1.
 int savepath(const std::string& pathpath, InstallState& state, const TextSink& trace);
 
-// Replaces the file's content with `folder`, with no line end. False when the
-// file cannot be written; the program then runs on without a saved folder.
-bool write_saved_folder(const std::string& pathpath, std::string_view folder);
+// Replaces the file's content with `folder`, with no line end. Not ok, with
+// the reason told in `log`, when the file cannot be written; the program then
+// runs on without a saved folder. A file another program holds is tried
+// again, waiting on `clock`.
+ReplaceStatus write_saved_folder(const std::string& pathpath, std::string_view folder, Clock& clock = real_clock(),
+                                 const TextSink& log = {});
 
 }  // namespace skarveld

@@ -96,7 +96,7 @@ TEST(AccentedProfile, SavedFolderRoundTripsWithItsName)
     AccentedProfile profile;
     const FileLocations files = profile.files();
     const std::string community = utf8_path(profile.community());
-    ASSERT_TRUE(write_saved_folder(files.pathpath, community));
+    ASSERT_TRUE(write_saved_folder(files.pathpath, community).ok);
     EXPECT_EQ(listed_content(profile.state() / "path.txt"), community) << "stored as UTF-8";
     EXPECT_EQ(read_saved_folder(files.pathpath), community);
 }

@@ -316,8 +316,7 @@ TEST(Application, SavedFolderThatCannotBeWrittenIsToldInTheWindowAndTheLog)
     EXPECT_TRUE(app.window().is_visible(Control::settings_unsaved));
     EXPECT_EQ(app.window().text_of(Control::settings_unsaved), setting_unsaved_text(app.files().pathpath));
     const std::string log = read_file(app.files().logpath);
-    EXPECT_NE(log.find("\n-Brindlecove - setting not saved: " + app.files().pathpath + " -\n"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("\nSETTINGS NOT SAVED: " + app.files().pathpath + ": "), std::string::npos) << log;
 }
 
 // The real folders, with the window's close clicked while the module is
@@ -333,13 +332,17 @@ public:
     {
         return real().remove_entry(folder, name);
     }
-    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    bool copy_folder_as(const std::string& source, const std::string& destination) override
     {
         app->press(Control::Close_button, {});
         app->release(Control::Close_button);
         closed_during_copy = host->close_requested || host->hidden;
         session_could_end_during_copy = app->may_end_session();
-        return real().copy_folder_into(source, destination_folder);
+        return real().copy_folder_as(source, destination);
+    }
+    bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) override
+    {
+        return real().rename_entry(folder, from, to);
     }
 
     Application* app = nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/settings_notice.h"
@@ -42,7 +43,7 @@ struct SettingsRig {
     SharedFlags flags;
     FileLocations files;
     std::string logged;
-    SettingsContext context{window, options, flags, files, [this](std::string_view text) { logged += text; }};
+    SettingsContext context{window, options, flags, files, real_clock(), [this](std::string_view text) { logged += text; }};
 };
 
 struct ButtonCase {
@@ -163,8 +164,8 @@ TEST(Settings, ClickOnTheSelectedButtonDoesNothing)
 }
 
 // The option changes all the same; the window says it is not kept and names
-// the folder, and the log tells the first file once however often the folder
-// fails (a tab click rewrites its options' files).
+// the folder, and the log tells each write that failed, with its reason (a
+// tab click rewrites its options' files).
 TEST(Settings, FileThatCannotBeWrittenStillSetsTheOptionAndIsTold)
 {
     TempDir dir;
@@ -184,7 +185,18 @@ TEST(Settings, FileThatCannotBeWrittenStillSetsTheOptionAndIsTold)
     EXPECT_TRUE(rig.window.is_visible(Control::settings_unsaved));
     EXPECT_EQ(rig.window.text_of(Control::settings_unsaved),
               "Settings cannot be saved and last until Skarveld closes: " + dir.str() + "/missing folder cannot be written.");
-    EXPECT_EQ(rig.logged, "\n-Brindlecove - setting not saved: " + rig.files.expedpath + " -\n");
+    const std::string reason = ": its folder is missing";
+    for (const std::string& file : {rig.files.expedpath, rig.files.efis_cpath}) {
+        EXPECT_NE(rig.logged.find("\nSETTINGS NOT SAVED: " + file + reason), std::string::npos) << file;
+    }
+    std::string rest = rig.logged;
+    for (const std::string& file : {rig.files.expedpath, rig.files.efis_cpath, rig.files.efis_spath}) {
+        const std::string line = "\nSETTINGS NOT SAVED: " + file + reason;
+        for (std::size_t at = rest.find(line); at != std::string::npos; at = rest.find(line)) {
+            rest.erase(at, line.size());
+        }
+    }
+    EXPECT_EQ(rest, "") << "only the failed writes are told";
 }
 
 TEST(Settings, FileThatIsWrittenTellsNothing)

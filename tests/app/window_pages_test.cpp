@@ -191,7 +191,7 @@ TEST(WindowPages, TabsSwitchBackgroundAndSettingsGroups)
         options.EXPEDSTATUS = 2;
         options.efis_s_status = 1;
         options.efis_c_status = 1;
-        SettingsContext settings{window, options, flags, files, {}};
+        SettingsContext settings{window, options, flags, files};
 
         EFIS_tab_Click(settings);
         EXPECT_EQ(window.background, Background::label1) << c.id;

@@ -32,5 +32,23 @@ TEST(InstanceRequest, ReachesTheListenerOnceAndNobodyWithoutOne)
     EXPECT_TRUE(listener.wait(Millis(5000))) << "a later request comes again";
 }
 
+// Whoever made the name first could ask at will: a second listener refuses
+// it, says why, and the first goes on hearing the requests.
+TEST(InstanceRequest, ANameMadeBeforeIsRefused)
+{
+    const std::string name = test_name("taken");
+    RequestListener first(name);
+    ASSERT_TRUE(first.listening());
+    EXPECT_TRUE(first.refusal().empty());
+
+    RequestListener second(name);
+    EXPECT_FALSE(second.listening());
+    EXPECT_FALSE(second.refusal().empty());
+    EXPECT_FALSE(second.wait(Millis(0)));
+
+    ASSERT_TRUE(send_request(name));
+    EXPECT_TRUE(first.wait(Millis(5000))) << "the refusal left the first listener's name alone";
+}
+
 }  // namespace
 }  // namespace skarveld

@@ -123,7 +123,7 @@ TEST(FolderOps, RemovalRefusesNamesThatLeaveTheFolder)
     EXPECT_EQ(read_file(join_path(dir.str(), "outside/keep.txt")), "keep");
 }
 
-TEST(FolderOps, CopyPutsTheFolderUnderItsOwnName)
+TEST(FolderOps, CopyPutsTheFolderUnderTheGivenNameOnlyWhereNothingIs)
 {
     TempDir dir;
     const std::string source = join_path(dir.str(), "program/Brindlecove_WASM_V2.0.3");
@@ -132,12 +132,57 @@ TEST(FolderOps, CopyPutsTheFolderUnderItsOwnName)
     const std::string community = join_path(dir.str(), "Community");
     fs::create_directories(fs::path(community));
 
-    ASSERT_TRUE(real_folder_ops().copy_folder_into(source, community + path_separator()));
+    const std::string copy = join_path(community + path_separator(), "Brindlecove_WASM_V2.0.3.skarveld-partial");
+    ASSERT_TRUE(real_folder_ops().copy_folder_as(source + path_separator(), copy));
 
-    const std::string copy = join_path(community, "Brindlecove_WASM_V2.0.3");
     EXPECT_EQ(read_file(join_path(copy, "modules/module.wasm")), "wasm");
     EXPECT_EQ(read_file(join_path(copy, "layout.json")), "layout");
-    EXPECT_FALSE(real_folder_ops().copy_folder_into(join_path(dir.str(), "missing"), community));
+    EXPECT_FALSE(real_folder_ops().copy_folder_as(join_path(dir.str(), "missing"), join_path(community, "other")));
+    const std::string taken = join_path(community, "taken");
+    make_folder_with_file(taken, "keep.txt", "keep");
+    EXPECT_FALSE(real_folder_ops().copy_folder_as(source, taken));
+    EXPECT_FALSE(exists(join_path(taken, "layout.json"))) << "nothing copied into what was there";
+    EXPECT_FALSE(exists(join_path(taken, "Brindlecove_WASM_V2.0.3"))) << "nor under its own name";
+}
+
+TEST(FolderOps, RenameTakesNoPlaceThatIsTaken)
+{
+    struct Case {
+        const char* id;
+        const char* to;
+        bool renamed;
+    };
+    constexpr Case cases[] = {
+        {"free-name", "Brindlecove_WASM_V2.0.3", true},
+        {"empty-folder-there", "empty", false},
+        {"folder-there", "full", false},
+        {"file-there", "file.txt", false},
+        {"same-name", "Brindlecove_WASM_V2.0.3.skarveld-partial", false},
+        {"not-a-plain-name", "../outside", false},
+        {"empty-name", "", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string community = join_path(dir.str(), "Community");
+        make_folder_with_file(join_path(community, "Brindlecove_WASM_V2.0.3.skarveld-partial"), "module.wasm", "new");
+        fs::create_directories(fs::path(join_path(community, "empty")));
+        make_folder_with_file(join_path(community, "full"), "module.wasm", "other");
+        make_folder_with_file(community, "file.txt", "file");
+
+        const bool renamed =
+            real_folder_ops().rename_entry(community, "Brindlecove_WASM_V2.0.3.skarveld-partial", c.to);
+
+        EXPECT_EQ(renamed, c.renamed) << c.id;
+        EXPECT_EQ(read_file(join_path(community, renamed ? "Brindlecove_WASM_V2.0.3/module.wasm"
+                                                         : "Brindlecove_WASM_V2.0.3.skarveld-partial/module.wasm")),
+                  "new")
+            << c.id;
+        EXPECT_EQ(read_file(join_path(community, "full/module.wasm")), "other") << c.id;
+        EXPECT_EQ(read_file(join_path(community, "file.txt")), "file") << c.id;
+        EXPECT_TRUE(fs::is_empty(fs::path(join_path(community, "empty")))) << c.id;
+        EXPECT_FALSE(exists(join_path(dir.str(), "outside"))) << c.id;
+    }
+    EXPECT_FALSE(real_folder_ops().rename_entry("Community", "a", "b")) << "relative folder";
 }
 
 }  // namespace

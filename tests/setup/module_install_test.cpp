@@ -248,6 +248,7 @@ TEST(Install, UnwritableSavedFolderFileStillInstalls)
     EXPECT_EQ(h.install(h.community).outcome, InstallOutcome::Installed);
     EXPECT_EQ(h.state.WASM_folder.get(), h.community);
     EXPECT_EQ(h.view.events.back(), "screen two");
+    EXPECT_EQ(h.log.lines.back(), "\nSETTINGS NOT SAVED: " + h.paths.pathpath + ": its folder is missing");
 }
 
 }  // namespace

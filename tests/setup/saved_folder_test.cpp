@@ -58,11 +58,11 @@ TEST(SavedFolder, WriteReplacesTheWholeContentWithoutLineEnd)
     const std::string pathpath = join_path(dir.str(), "path.txt");
     dir.write("path.txt", "94340634\nsomething longer than the folder\n");
 
-    ASSERT_TRUE(write_saved_folder(pathpath, "/games/Community"));
+    ASSERT_TRUE(write_saved_folder(pathpath, "/games/Community").ok);
     EXPECT_EQ(test::read_file(pathpath), "/games/Community");
     EXPECT_EQ(read_saved_folder(pathpath), "/games/Community");
 
-    EXPECT_FALSE(write_saved_folder(join_path(dir.str(), "missing/path.txt"), "/x"));
+    EXPECT_FALSE(write_saved_folder(join_path(dir.str(), "missing/path.txt"), "/x").ok);
 }
 
 TEST(SavedFolder, SharedTextIsReadWhileReplaced)

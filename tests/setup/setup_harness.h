@@ -38,15 +38,19 @@ public:
 
 // The real folder operations with failures injected by counting: the next N
 // removals or copies fail (-1: every one), or the `nth_operation` among the
-// removals and copies, once.
+// removals, copies and renames, once. With `cut`, the nth operation is where
+// the program ends instead: a copy is cut half way, a removal or a rename
+// never happens, and no operation after it reaches the disk.
 class FaultyFolderOps final : public FolderOps {
 public:
     int failing_removals = 0;
     int failing_copies = 0;
     // A failing copy still writes the module first, like a copy cut short.
     bool copy_before_failing = false;
+    bool cut = false;
     int removals = 0;
     int copies = 0;
+    int renames = 0;
     int nth_operation = 0;
     bool nth_failed = false;
 
@@ -58,18 +62,28 @@ public:
     bool remove_entry(const std::string& folder, std::string_view name) override
     {
         ++removals;
-        return !(nth_due() || consume(failing_removals)) && real().remove_entry(folder, name);
+        return !(ended() || nth_due() || consume(failing_removals)) && real().remove_entry(folder, name);
     }
-    bool copy_folder_into(const std::string& source, const std::string& destination_folder) override
+    bool copy_folder_as(const std::string& source, const std::string& destination) override
     {
         ++copies;
-        if (!(nth_due() || consume(failing_copies))) {
-            return real().copy_folder_into(source, destination_folder);
+        if (ended()) {
+            return false;
         }
-        if (copy_before_failing) {
-            real().copy_folder_into(source, destination_folder);
+        if (!(nth_due() || consume(failing_copies))) {
+            return real().copy_folder_as(source, destination);
+        }
+        if (cut) {
+            copy_half(source, destination);
+        } else if (copy_before_failing) {
+            real().copy_folder_as(source, destination);
         }
         return false;
+    }
+    bool rename_entry(const std::string& folder, std::string_view from, std::string_view to) override
+    {
+        ++renames;
+        return !(ended() || nth_due()) && real().rename_entry(folder, from, to);
     }
 
 private:
@@ -89,6 +103,24 @@ private:
         }
         nth_failed = true;
         return true;
+    }
+    // After a cut the program is gone.
+    bool ended() const { return cut && nth_failed; }
+    // A copy the program's end cut half way: the folders made, each file
+    // with half its bytes.
+    static void copy_half(const std::string& source, const std::string& destination)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(fs::path(destination));
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(source))) {
+            const fs::path to = fs::path(destination) / fs::relative(entry.path(), fs::path(source));
+            if (entry.is_directory()) {
+                fs::create_directories(to);
+                continue;
+            }
+            const std::string bytes = read_file(entry.path().string());
+            std::ofstream(to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        }
     }
 };
 
