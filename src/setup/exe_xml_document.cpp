@@ -22,11 +22,13 @@ ExeXmlRefusal read_exe_xml(std::string_view file, ExeXmlDocument& document)
     if (!form) {
         return ExeXmlRefusal::UnreadableEncoding;
     }
-    if (!exe_xml_accepted(file, *form)) {
-        return ExeXmlRefusal::Malformed;
-    }
+    // No XML document holds a NUL. The markup is followed before the parser
+    // reads the file, so that only a document whose every tag, comment and
+    // declaration is complete reaches it: Wine's XmlLite loops or aborts at
+    // the end of one cut short.
     std::optional<ExeXmlLayout> layout = read_layout(file, form->bom);
-    if (!layout || layout->root != kRoot) {
+    if (file.find('\0') != std::string_view::npos || !layout || layout->root != kRoot ||
+        !exe_xml_accepted(file, *form)) {
         return ExeXmlRefusal::Malformed;
     }
     document = {file, *form, std::move(*layout)};

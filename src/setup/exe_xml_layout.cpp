@@ -97,7 +97,7 @@ public:
             }
             const bool whole = token.kind == Markup::EndTag ? close(at, token.end) : open(at, token);
             if (whole) {
-                return layout_;
+                return only_misc_after(token.end) ? std::optional(layout_) : std::nullopt;
             }
             at = token.end;
         }
@@ -105,6 +105,20 @@ public:
     }
 
 private:
+    // After the root only comments, processing instructions and white
+    // space may follow, each complete.
+    bool only_misc_after(std::size_t at) const
+    {
+        while (at < file_.size()) {
+            const Token token = token_at(file_, at);
+            if (token.end == kNone || (token.kind != Markup::Text && token.kind != Markup::Passed)) {
+                return false;
+            }
+            at = token.end;
+        }
+        return true;
+    }
+
     // True once the root is read whole.
     bool open(std::size_t at, const Token& token)
     {
