@@ -29,7 +29,10 @@ std::string_view trimmed(std::string_view text)
     return text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
 }
 
-std::string_view text_of(std::string_view file, TextSpan span) { return file.substr(span.begin, span.end - span.begin); }
+std::string_view text_of(std::string_view file, TextSpan span)
+{
+    return file.substr(span.begin, span.end - span.begin);
+}
 
 bool is_skarveld_entry(std::string_view file, const AddonEntry& entry)
 {
@@ -79,7 +82,8 @@ Indents indents_of(const ExeXmlDocument& document)
     const ExeXmlLayout& layout = document.layout;
     const bool has_child = layout.first_child != layout.root_end_tag;
     Indents indents;
-    indents.entry = std::string(has_child ? indent_at(file, layout.first_child).value_or(kDefaultIndent) : kDefaultIndent);
+    const std::optional<std::string_view> child_indent = has_child ? indent_at(file, layout.first_child) : std::nullopt;
+    indents.entry = std::string(child_indent.value_or(kDefaultIndent));
     indents.field = indents.entry + std::string(indents.entry.empty() ? kDefaultIndent : indents.entry);
     for (const AddonEntry& entry : layout.addons) {
         if (!entry.fields.empty()) {

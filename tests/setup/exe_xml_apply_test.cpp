@@ -32,25 +32,27 @@ std::size_t entries_in(const TempDir& dir)
 
 TEST(ExeXmlOnDisk, EachFileChangesAsTheEditorSaysAndIsKeptOnce)
 {
-    for (const test::ExeXmlCase& c : test::kExeXmlCases) {
+    for (const test::EditCase& c : test::kEditCases) {
+        const test::EditBytes bytes = test::bytes_of(c);
         TempDir dir;
         const std::string path = join_path(dir.str(), "exe.xml");
-        if (!c.absent) {
-            dir.write("exe.xml", std::string(c.input));
+        if (c.stored != test::Stored::Absent) {
+            dir.write("exe.xml", bytes.input);
         }
         EXPECT_EQ(change_exe_xml(path, true, c.program), ExeXmlOutcome::InPlace) << c.id;
-        EXPECT_EQ(read_file(path), c.after_on) << c.id;
-        const bool changed = !c.absent && c.input != c.after_on;
+        EXPECT_EQ(read_file(path), bytes.after_on) << c.id;
+        const bool changed = c.stored != test::Stored::Absent && bytes.input != bytes.after_on;
         ASSERT_EQ(exists(backup_of(path)), changed) << c.id;
         if (changed) {
-            EXPECT_EQ(read_file(backup_of(path)), c.input) << c.id;
+            EXPECT_EQ(read_file(backup_of(path)), bytes.input) << c.id;
         }
 
         EXPECT_EQ(change_exe_xml(path, false, c.program), ExeXmlOutcome::Removed) << c.id;
-        EXPECT_EQ(read_file(path), test::after_off(c)) << c.id;
+        EXPECT_EQ(read_file(path), bytes.after_off) << c.id;
         // The first change of a file that was there keeps it as it was; a
         // missing one has nothing to keep until Skarveld's own file changes.
-        EXPECT_EQ(read_file(backup_of(path)), c.absent ? c.after_on : c.input) << c.id;
+        EXPECT_EQ(read_file(backup_of(path)), c.stored == test::Stored::Absent ? bytes.after_on : bytes.input)
+            << c.id;
         EXPECT_EQ(entries_in(dir), 2u) << c.id;
     }
 }
@@ -58,11 +60,11 @@ TEST(ExeXmlOnDisk, EachFileChangesAsTheEditorSaysAndIsKeptOnce)
 TEST(ExeXmlOnDisk, TheBackupIsNeverWrittenAgain)
 {
     TempDir dir;
-    const std::string path = dir.write("exe.xml", std::string(test::kStandard)).string();
+    const std::string path = dir.write("exe.xml", std::string(kExeXmlHeader)).string();
     ASSERT_EQ(change_exe_xml(path, true, kProgram), ExeXmlOutcome::InPlace);
     ASSERT_EQ(change_exe_xml(path, false, kProgram), ExeXmlOutcome::Removed);
     ASSERT_EQ(change_exe_xml(path, true, "D:\\Moved\\Skarveld.exe"), ExeXmlOutcome::InPlace);
-    EXPECT_EQ(read_file(backup_of(path)), test::kStandard);
+    EXPECT_EQ(read_file(backup_of(path)), kExeXmlHeader);
 
     const std::string older = dir.write("exe.xml.skarveld-backup", "older").string();
     ASSERT_EQ(change_exe_xml(path, false, kProgram), ExeXmlOutcome::Removed);
@@ -108,30 +110,30 @@ TEST(ExeXmlOnDisk, WhatCannotBeReadOrWrittenIsTold)
     EXPECT_EQ(change_exe_xml(missing, false, kProgram), ExeXmlOutcome::Removed);
     EXPECT_FALSE(exists(missing)) << "turning off creates no file";
 
-    const std::string file = dir.write("exe.xml.2", std::string(test::kStandard)).string();
+    const std::string file = dir.write("exe.xml.2", std::string(kExeXmlHeader)).string();
     EXPECT_EQ(change_exe_xml(file, true, "C:\\a\x01" "b.exe"), ExeXmlOutcome::Unwritable);
-    EXPECT_EQ(read_file(file), test::kStandard);
+    EXPECT_EQ(read_file(file), kExeXmlHeader);
 }
 
 TEST(ExeXmlOnDisk, EveryFailingWriteLeavesTheFileAsItWas)
 {
     for (int n = 1;; ++n) {
         TempDir dir;
-        const std::string path = dir.write("exe.xml", std::string(test::kStandard)).string();
+        const std::string path = dir.write("exe.xml", std::string(kExeXmlHeader)).string();
         arm_fault(FaultPoint::file_write, n);
         const ExeXmlOutcome outcome = change_exe_xml(path, true, kProgram);
         const bool injected = fault_injected(FaultPoint::file_write);
         arm_fault(FaultPoint::file_write, 0);
         if (outcome == ExeXmlOutcome::Unwritable) {
-            EXPECT_EQ(read_file(path), test::kStandard) << "write " << n;
+            EXPECT_EQ(read_file(path), kExeXmlHeader) << "write " << n;
         } else {
             EXPECT_EQ(outcome, ExeXmlOutcome::InPlace) << "write " << n;
-            EXPECT_EQ(read_file(path), test::kStandardWithEntry) << "write " << n;
+            EXPECT_EQ(read_file(path), test::standard_with_entry()) << "write " << n;
         }
         // Written at all, the backup is whole.
-        EXPECT_TRUE(!exists(backup_of(path)) || read_file(backup_of(path)) == test::kStandard) << "write " << n;
+        EXPECT_TRUE(!exists(backup_of(path)) || read_file(backup_of(path)) == kExeXmlHeader) << "write " << n;
         EXPECT_EQ(change_exe_xml(path, true, kProgram), ExeXmlOutcome::InPlace) << "write " << n << ": again";
-        EXPECT_EQ(read_file(backup_of(path)), test::kStandard) << "write " << n;
+        EXPECT_EQ(read_file(backup_of(path)), kExeXmlHeader) << "write " << n;
         if (!injected || ::testing::Test::HasFailure()) {
             EXPECT_GT(n, 4) << "both the backup and the file were written";
             break;
@@ -169,11 +171,11 @@ TEST(ExeXmlFiles, StartWithMsfsChangesEveryEditionFound)
     const auto files = exe_xml_files(tree.known(), real_folder_ops());
     for (const ExeXmlReport& report : apply_start_with_msfs(files, true, kProgram)) {
         EXPECT_EQ(report.outcome, ExeXmlOutcome::InPlace) << report.path;
-        EXPECT_EQ(read_file(report.path), test::kStandardWithEntry) << report.path;
+        EXPECT_EQ(read_file(report.path), test::standard_with_entry()) << report.path;
     }
     for (const ExeXmlReport& report : apply_start_with_msfs(files, false, kProgram)) {
         EXPECT_EQ(report.outcome, ExeXmlOutcome::Removed) << report.path;
-        EXPECT_EQ(read_file(report.path), test::kStandard) << report.path;
+        EXPECT_EQ(read_file(report.path), kExeXmlHeader) << report.path;
     }
 
     test::EditionTree steam_only;

@@ -9,7 +9,6 @@
 namespace skarveld {
 namespace {
 
-using test::kExeXmlCases;
 using test::kProgram;
 using test::kRefusedCases;
 
@@ -22,16 +21,29 @@ std::string edited(const ExeXmlEdit& edit, const char* id, const char* step)
 
 TEST(ExeXml, EachRealWorldFileIsEditedByteForByte)
 {
-    for (const test::ExeXmlCase& c : kExeXmlCases) {
-        const std::string on = edited(add_skarveld_entry(c.input, c.program), c.id, "on");
-        EXPECT_EQ(on, c.after_on) << c.id;
+    for (const test::EditCase& c : test::kEditCases) {
+        const test::EditBytes bytes = test::bytes_of(c);
+        const std::string on = edited(add_skarveld_entry(bytes.input, c.program), c.id, "on");
+        EXPECT_EQ(on, bytes.after_on) << c.id;
         EXPECT_EQ(count_skarveld_entries(on), 1u) << c.id;
         EXPECT_EQ(edited(add_skarveld_entry(on, c.program), c.id, "on again"), on) << c.id << ": on twice";
-        EXPECT_EQ(edited(remove_skarveld_entry(on), c.id, "off"), test::after_off(c)) << c.id << ": on then off";
-        if (!c.input.empty()) {
-            EXPECT_EQ(edited(remove_skarveld_entry(c.input), c.id, "off only"), test::after_off(c)) << c.id;
-        }
+        EXPECT_EQ(edited(remove_skarveld_entry(on), c.id, "off"), bytes.after_off) << c.id << ": on then off";
+        EXPECT_EQ(edited(remove_skarveld_entry(bytes.input), c.id, "off only"),
+                  bytes.input.empty() ? "" : bytes.after_off)
+            << c.id;
     }
+}
+
+TEST(ExeXml, TheStandardFileIsTheSimulatorsForm)
+{
+    constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n";
+    EXPECT_EQ(kExeXmlHeader.substr(0, kDeclaration.size()), kDeclaration);
+    EXPECT_NE(kExeXmlHeader.find("\r\n<SimBase.Document Type=\"Launch\" version=\"1,0\">\r\n"), std::string_view::npos);
+    for (std::size_t at = 1; at < kExeXmlHeader.size(); ++at) {
+        EXPECT_TRUE(kExeXmlHeader[at] != '\n' || kExeXmlHeader[at - 1] == '\r') << "a line end at " << at;
+    }
+    EXPECT_EQ(count_skarveld_entries(kExeXmlHeader), 0u);
+    EXPECT_EQ(edited(remove_skarveld_entry(kExeXmlHeader), "standard", "off"), kExeXmlHeader);
 }
 
 TEST(ExeXml, RefusedFilesGiveNoBytes)
@@ -53,7 +65,7 @@ TEST(ExeXml, RefusedFilesGiveNoBytes)
 // A well-formed file of `size` bytes: the standard one with a long comment.
 std::string file_of_size(std::size_t size)
 {
-    std::string file(test::kStandard);
+    std::string file(kExeXmlHeader);
     const std::size_t comment = size - file.size();
     file.insert(file.find("<SimBase"), "<!--" + std::string(comment - 7, 'x') + "-->");
     return file;
@@ -92,10 +104,10 @@ constexpr PathCase kUnusablePaths[] = {
 TEST(ExeXml, AProgramPathThatIsNoXmlTextIsRefused)
 {
     for (const PathCase& c : kUnusablePaths) {
-        EXPECT_EQ(add_skarveld_entry(test::kStandard, c.program).refusal, ExeXmlRefusal::UnusablePath) << c.id;
+        EXPECT_EQ(add_skarveld_entry(kExeXmlHeader, c.program).refusal, ExeXmlRefusal::UnusablePath) << c.id;
     }
     // Beyond the Basic Multilingual Plane: a reference of its own in Windows-1252, itself in UTF-8.
-    const std::string music = edited(add_skarveld_entry(test::kStandard, "C:\\\xF0\x9D\x84\x9E\\S.exe"), "music", "on");
+    const std::string music = edited(add_skarveld_entry(kExeXmlHeader, "C:\\\xF0\x9D\x84\x9E\\S.exe"), "music", "on");
     EXPECT_NE(music.find("<Path>C:\\&#119070;\\S.exe</Path>"), std::string::npos) << music;
     const std::string utf8_file = "<SimBase.Document>\n</SimBase.Document>\n";
     const std::string in_utf8 = edited(add_skarveld_entry(utf8_file, "C:\\\xF0\x9D\x84\x9E\\S.exe"), "music", "utf-8");
