@@ -30,7 +30,7 @@ ensure_packages() {
 
 ensure_native_tools() {
     ensure_packages cmake=cmake g++=g++ make=make ninja=ninja-build ccache=ccache \
-        /usr/include/gtest/gtest.h=libgtest-dev
+        /usr/include/gtest/gtest.h=libgtest-dev /usr/include/expat.h=libexpat1-dev
     # Debian's clang and its libFuzzer runtime, for the fuzz targets (scripts/fuzz).
     ensure_packages clang++=clang \
         /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a=libclang-rt-14-dev

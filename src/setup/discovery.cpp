@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/known_folders.h"
+#include "setup/edition_folders.h"
 #include "setup/folder_ops.h"
 #include "setup/path_text.h"
 #include "setup/user_cfg.h"
@@ -30,13 +31,13 @@ struct Edition {
 // Indexed by `appdata_type`.
 constexpr Edition kEditions[] = {
     {"", "Microsoft Flight Simulator 2024", "Microsoft Flight Simulator 2024/Packages/Community",
-     "Microsoft Flight Simulator 2024", "Steam version detected\n", "Steam version u detected\n",
+     kSteamEditionFolder, "Steam version detected\n", "Steam version u detected\n",
      &DiscoveryState::appdatapath, &DiscoveryState::appdata, &DiscoveryState::STEAMdetected,
      &DiscoveryState::STEAMdetected_u, &DiscoveryState::STEAMdetected_u_l, &DiscoveryState::steampath,
      &DiscoveryState::steampath_UserCfg},
     {"Packages", "Microsoft.Limitless_8wekyb3d8bbwe",
      "Packages/Microsoft.Limitless_8wekyb3d8bbwe/LocalCache/Packages/Community",
-     "Packages/Microsoft.Limitless_8wekyb3d8bbwe/LocalCache", "Windows store version detected\n",
+     kStoreEditionFolder, "Windows store version detected\n",
      "Windows store version u detected\n", &DiscoveryState::localdatapath, &DiscoveryState::localappdata,
      &DiscoveryState::WSdetected, &DiscoveryState::WSdetected_u, &DiscoveryState::WSdetected_u_l,
      &DiscoveryState::MSpath, &DiscoveryState::MSpath_UserCfg},
