@@ -128,18 +128,30 @@ void ProbeLog::begin_scan()
     lines_.clear();
 }
 
+// What a port answered, as the report may tell it: a panel's codes, decoded;
+// of any other device (a GPS receiver, a modem) only how much it sent, as its
+// bytes are none of the report's business.
+std::string answer_words(std::string_view text)
+{
+    if (text.empty()) {
+        return "no answer";
+    }
+    const Answer answer = read_answer(text);
+    const bool panel = answer.first == kPresenceReply || is_newer_firmware(answer.first) ||
+                       is_other_firmware(answer.first);
+    if (!panel) {
+        return std::to_string(text.size()) + " bytes, not a panel";
+    }
+    std::string words = std::to_string(answer.first) + ";";
+    if (answer.second == kEfisAttached || answer.second == kEfisDetached) {
+        words += std::to_string(*answer.second) + ";";
+    }
+    return words;
+}
+
 void ProbeLog::add(int port, std::string_view answer)
 {
-    // The answer may be line noise: a short, printable rendering of it.
-    constexpr std::size_t kShown = 40;
-    std::string line = "COM" + std::to_string(port) + ": ";
-    if (answer.empty()) {
-        line += "no answer";
-    }
-    for (const char c : answer.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        line += byte >= 0x20 && byte < 0x7F ? c : '?';
-    }
+    std::string line = "COM" + std::to_string(port) + ": " + answer_words(answer);
     const std::lock_guard lock(mutex_);
     if (lines_.size() < static_cast<std::size_t>(kLastComPort)) {
         lines_.push_back(std::move(line));

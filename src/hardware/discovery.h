@@ -15,7 +15,8 @@ namespace skarveld {
 class ProbeLog {
 public:
     void begin_scan();
-    // `answer` as read, cut and escaped; empty when the port stayed silent.
+    // `answer` as read (empty when the port stayed silent), noted as the
+    // panel's decoded codes or, for any other device, only its length.
     void add(int port, std::string_view answer);
     std::vector<std::string> last_scan() const;
 

@@ -224,13 +224,15 @@ TEST(Discovery, ProbeIsThePresenceRequestAtTheLinkSpeed)
     EXPECT_FALSE(test::port_is_held(devices.pty(0).path()));
 }
 
-// The report's list of the last scan: each existing port with its answer,
-// made printable and short, and a new scan starts a new list.
+// The report's list of the last scan: each existing port with the panel's
+// decoded answer, and of any other device only how much it sent (never its
+// bytes: a GPS receiver's position); a new scan starts a new list.
 TEST(Discovery, ProbeLogNamesEachPortAndWhatItAnswered)
 {
     test::PortFolder folder;
     const std::string noise = "905;\x01" + std::string(100, 'x');
-    const FakePanel kPanels[] = {{1, nullptr}, {3, noise.c_str()}, {5, "901;956;"}};
+    const std::string gps = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M;";
+    const FakePanel kPanels[] = {{1, nullptr}, {2, gps.c_str()}, {3, noise.c_str()}, {5, "901;956;"}};
     Devices devices(folder, kPanels);
     ASSERT_TRUE(devices.ok());
     ProbeClock clock(devices);
@@ -238,13 +240,13 @@ TEST(Discovery, ProbeLogNamesEachPortAndWhatItAnswered)
     ProbeLog probes;
     Discovery discovery{0, &probes};
     ASSERT_EQ(initSerial(port, discovery, clock), 5);
-    const std::vector<std::string> expected = {"COM1: no answer", "COM3: 905;?" + std::string(35, 'x'),
-                                               "COM5: 901;956;"};
+    const std::vector<std::string> expected = {"COM1: no answer", "COM2: " + std::to_string(gps.size()) +
+                                               " bytes, not a panel", "COM3: 905;", "COM5: 901;956;"};
     EXPECT_EQ(probes.last_scan(), expected);
 
     port.replace(kNoPort);
     ASSERT_EQ(initSerial(port, discovery, clock), 5);
-    EXPECT_EQ(probes.last_scan().size(), 3u) << "the second scan's list replaces the first";
+    EXPECT_EQ(probes.last_scan().size(), 4u) << "the second scan's list replaces the first";
 }
 
 TEST(Discovery, NothingButAbsentNumbersCostsNoTime)
