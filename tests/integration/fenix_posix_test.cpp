@@ -19,15 +19,18 @@ namespace {
 using namespace test;
 using namespace std::chrono_literals;
 
+// A Fenix A320 at 250 kt, heading 90, 10000 ft, lamps bright.
+#define FENIX_FCU                                          \
+    "model \"ATCCOM.AC_MODEL_A320.0.text\"\n"              \
+    "area \"Brindlecove_FENIX_ALT_RETURN\" 10000\n"        \
+    "area \"Brindlecove_FENIX_SPD_RETURN\" 250\n"          \
+    "area \"Brindlecove_FENIX_HDG_RETURN\" 90\n"           \
+    "area \"Brindlecove_FENIX_VS_DASH_RETURN\" 1\n"        \
+    "area \"Halcyonwerk-announ-fenix\" 1\n"
+
 constexpr const char* kLossyFenix =
     "clock realtime 60\n"
-    "lose steps 3\n"
-    "model \"ATCCOM.AC_MODEL_A320.0.text\"\n"
-    "area \"Brindlecove_FENIX_ALT_RETURN\" 10000\n"
-    "area \"Brindlecove_FENIX_SPD_RETURN\" 250\n"
-    "area \"Brindlecove_FENIX_HDG_RETURN\" 90\n"
-    "area \"Brindlecove_FENIX_VS_DASH_RETURN\" 1\n"
-    "area \"Halcyonwerk-announ-fenix\" 1\n"
+    "lose steps 3\n" FENIX_FCU
     "area \"Halcyonwerk-AP1_fenix\" 1\n"
     "area \"Brindlecove_FENIX_EFIS_BARO_HPA_OUT\" 1013\n"
     "area \"Brindlecove_FENIX_EFIS_BARO_HG_OUT\" 29.92\n"
@@ -139,13 +142,7 @@ bool shows_values(const PanelState& s)
 // tell from a moment: the windows must not wait for it to come round.
 TEST_F(FenixBridge, AQuitJustAfterATurnLeavesNoWindowDarkAfterTheReturn)
 {
-    start("clock realtime 60\n"
-          "model \"ATCCOM.AC_MODEL_A320.0.text\"\n"
-          "area \"Brindlecove_FENIX_ALT_RETURN\" 10000\n"
-          "area \"Brindlecove_FENIX_SPD_RETURN\" 250\n"
-          "area \"Brindlecove_FENIX_HDG_RETURN\" 90\n"
-          "area \"Brindlecove_FENIX_VS_DASH_RETURN\" 1\n"
-          "area \"Halcyonwerk-announ-fenix\" 1\n"
+    start("clock realtime 60\n" FENIX_FCU
           "at 6s quit\n"
           "at 36s restart\n");
     ASSERT_TRUE(panel_shows(shows_values)) << emu::render_panel(panel.state());
