@@ -47,7 +47,7 @@ ExeXmlOutcome outcome_of(ExeXmlRefusal refusal)
 bool keep_backup(const std::string& path, std::string_view original)
 {
     const std::string backup = path + std::string(kExeXmlBackupSuffix);
-    return entry_exists(backup) || replace_file(backup, original);
+    return entry_exists(backup) || replace_file(backup, original, real_clock()).ok;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ ExeXmlOutcome change_exe_xml(const std::string& path, bool start_with_msfs, std:
     if (existed && !keep_backup(path, before)) {
         return ExeXmlOutcome::Unwritable;
     }
-    return replace_file(path, edit.bytes) ? done : ExeXmlOutcome::Unwritable;
+    return replace_file(path, edit.bytes, real_clock()).ok ? done : ExeXmlOutcome::Unwritable;
 }
 
 std::array<ExeXmlReport, 2> apply_start_with_msfs(const std::array<ExeXmlFile, 2>& files, bool start_with_msfs,

@@ -34,12 +34,14 @@ public:
     void refresh() override { ++refreshes; }
     void hide() override { hidden = true; }
     void request_close() override { close_requested = true; }
+    void show_window() override { ++shown; }
 
     Point origin{200, 300};
     int minimized = 0;
     int moves = 0;
     int refreshes = 0;
     int pickers = 0;
+    int shown = 0;
     std::optional<std::string> picked;
     std::optional<std::string> picker_start;
     bool hidden = false;
