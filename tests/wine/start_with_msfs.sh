@@ -7,7 +7,8 @@
 # current directory reaches its operating page with no window shown and its
 # icon held by the notification area (Wine 8 draws no tray on an X screen
 # without one; the screenshot build/artifacts/start-with-msfs-tray.png shows
-# the screen without the window), and once the double
+# the screen without the window; an icon the shell forgot comes back at
+# Explorer's TaskbarCreated), and once the double
 # quits it sends the panel's shutdown sequence and ends. 3. Skarveld.exe
 # /startwithmsfs off, as the uninstaller runs it, takes both entries out.
 # Runs in a private mount namespace with every /dev/ttyS* masked and a Wine
@@ -76,6 +77,9 @@ check by-simulator-operating-page wait_for 60 names_listed 'Vellbox FCU lamp, li
 check by-simulator-entry-follows-the-program eval 'entry_in_place "$steam_xml" && entry_in_place "$store_xml"'
 check by-simulator-no-window-shown holds_for 2 window_gone '^MSFS$'
 check by-simulator-tray-icon tray_icon_present
+# Explorer restarted: the icon it forgot is put back at its broadcast.
+check by-simulator-tray-icon-forgotten eval 'window_poke traydrop MSFS && ! tray_icon_present'
+check by-simulator-tray-icon-back eval 'window_poke taskbarcreated MSFS && tray_icon_present'
 # Without a tray on the X screen Wine's shell keeps the icon unseen: the
 # screenshot shows the whole screen without the window.
 mkdir -p "$ARTIFACTS"
