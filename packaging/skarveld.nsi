@@ -17,7 +17,9 @@
 ;                   argument in place, run on the uninstaller before it is
 ;                   packed and on the finished installer
 ;
-; Silent use: Setup.exe /S [/D=folder]; Uninstall.exe /S keeps the user's
+; Silent use: Setup.exe /S [/STARTWITHMSFS] [/D=folder], where
+; /STARTWITHMSFS turns "Start with MSFS" on as its unticked component does;
+; Uninstall.exe /S keeps the user's
 ; log and settings, Uninstall.exe /S /REMOVESETTINGS removes them too. While
 ; Skarveld runs, both ask for it to be closed; silent, they change nothing
 ; and end with exit code 2.
@@ -119,10 +121,6 @@ FunctionEnd
 !insertmacro CloseRunningSkarveld "" "Skarveld is running. Close Skarveld, then click Retry to install, or Cancel to leave it as it is."
 !insertmacro CloseRunningSkarveld "un." "Skarveld is running. Close Skarveld, then click Retry to remove it, or Cancel to keep it installed."
 
-Function .onInit
-  Call CloseRunningSkarveld
-FunctionEnd
-
 Section "Skarveld" SecProgram
   SectionIn RO
   ; Once more: the pages leave time to start it.
@@ -157,6 +155,27 @@ Section "Desktop shortcut" SecDesktop
   CreateShortcut "$DESKTOP\Skarveld.lnk" "$INSTDIR\Skarveld.exe"
 SectionEnd
 
+; Off unless ticked or asked for by /STARTWITHMSFS. The program itself puts
+; its entry in the exe.xml of every edition of the installing account, as
+; its setting does, so that every other add-on's entry stays as it was.
+Section /o "Start with MSFS" SecStartWithMsfs
+  ExecWait '"$INSTDIR\Skarveld.exe" /startwithmsfs on' $0
+  ${If} $0 != 0
+    DetailPrint "Start with MSFS: not every edition's exe.xml could take Skarveld's entry; the setting in Skarveld says why."
+  ${EndIf}
+SectionEnd
+
+; After the sections, whose indices it names.
+Function .onInit
+  Call CloseRunningSkarveld
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/STARTWITHMSFS" $1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecStartWithMsfs}
+  ${EndIf}
+FunctionEnd
+
 ; Apps & Features, written last so that the size counts every file.
 Section "-Uninstall entry"
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -170,6 +189,17 @@ Section "-Uninstall entry"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" EstimatedSize $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoModify 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoRepair 1
+SectionEnd
+
+; While the program is still there: it takes its own entry out of every
+; edition's exe.xml it finds, and nothing else. Its setting's file goes with
+; the settings, or stays with them; one the program kept beside itself goes
+; with the program.
+Section "-un.Start with MSFS"
+  ExecWait '"$INSTDIR\Skarveld.exe" /startwithmsfs off' $0
+  ${If} $0 != 0
+    DetailPrint "Start with MSFS: an exe.xml could not be read or written; Skarveld's entry may still be in it."
+  ${EndIf}
 SectionEnd
 
 ; Unselected unless the user ticks it or passes /REMOVESETTINGS.
@@ -187,6 +217,7 @@ Section "-un.Program"
   Delete "$INSTDIR\Skarveld.exe"
   Delete "$INSTDIR\SimConnect.dll"
   Delete "$INSTDIR\Uninstall.exe"
+  Delete "$INSTDIR\${STATE_FOLDER}\startwithmsfs.txt"
   RMDir /r "$INSTDIR\${STATE_FOLDER}\${MODULE}"
   ; Not recursive: the folder may have been one the user chose and filled.
   RMDir "$INSTDIR\${STATE_FOLDER}"

@@ -56,6 +56,8 @@ const char* state_of(const WindowModel& window, Control control)
         return window.steam_checked ? ", checked" : "";
     case Control::WindowsStore:
         return window.windows_store_checked ? ", checked" : "";
+    case Control::StartwithMSFS:
+        return window.start_with_msfs_checked ? ", checked" : ", not checked";
     case Control::Install:
         return window.install_enabled ? "" : ", unavailable";
     case Control::FCU_tab:

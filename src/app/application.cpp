@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "app/download_pages.h"
+#include "app/option_file.h"
 #include "app/settings_notice.h"
 #include "app/window_pages.h"
 #include "base/known_folders.h"
+#include "base/program_folder.h"
 #include "base/thread_name.h"
 #include "hardware/panel_commands.h"
 #include "setup/discovery.h"
@@ -33,6 +35,7 @@ constexpr ClickRow kClickRows[] = {
     {Control::WindowsStore, &Application::WindowsStore_Click},
     {Control::FCU_tab, &Application::FCU_tab_Click},
     {Control::EFIS_tab, &Application::EFIS_tab_Click},
+    {Control::StartwithMSFS, &Application::StartwithMSFS_Click},
 };
 
 // The window's own buttons act on the press and on the release.
@@ -94,7 +97,9 @@ ApplicationSetup system_setup(WindowHost& host, WindowPoster& poster, Desktop& d
                             std::string(),
                             discover_panel,
                             std::move(trace),
-                            kDiagnosticsRequest};
+                            kDiagnosticsRequest,
+                            PassPace::on_work,
+                            program_path()};
 }
 
 Application::Application(ApplicationSetup setup)
@@ -121,6 +126,8 @@ Application::Application(ApplicationSetup setup)
     discovery_.probes = &probes_;
     log_.start();
     build_window(window_);
+    minimize_to_tray_ = read_option_file(files_.minimizetotraypath, 1) == 1;
+    sim_worker_.when_simulator_left([this] { simulator_left(); });
 }
 
 Application::~Application()
@@ -144,6 +151,8 @@ void Application::changetoscreentwo()
     show_operating_page(window_);
     SettingsContext settings = settings_context();
     EXPEDpreviousstatus(settings);
+    StartWithMsfsContext start_with = start_with_msfs_context();
+    restore_start_with_msfs(start_with);
     if (flags_.MSFStrend_on == 0 && !MSFSworker.joinable()) {
         startMSFSworker();
     } else {
@@ -452,6 +461,56 @@ void Application::EFIS_tab_Click()
     skarveld::EFIS_tab_Click(settings);
 }
 
+void Application::StartwithMSFS_Click()
+{
+    StartWithMsfsContext start_with = start_with_msfs_context();
+    StartwithMSFS_CheckedChanged(start_with);
+}
+
+void Application::tray_command(TrayCommand command)
+{
+    switch (command) {
+    case TrayCommand::Show:
+        setup_.host.show_window();
+        return;
+    case TrayCommand::Diagnostics:
+        report_from_tray();
+        return;
+    case TrayCommand::MinimizeToTray:
+        toggle_minimize_to_tray();
+        return;
+    case TrayCommand::Exit:
+        close_window();
+        return;
+    }
+}
+
+void Application::toggle_minimize_to_tray()
+{
+    minimize_to_tray_ = !minimize_to_tray_;
+    if (!write_option_file(files_.minimizetotraypath, minimize_to_tray_ ? 1 : 0, setup_.clock, setup_io().log).ok) {
+        tell_setting_unsaved(window_, files_.minimizetotraypath);
+    }
+}
+
+void Application::report_from_tray()
+{
+    const std::string path = write_diagnostics();
+    tell_user(path.empty() ? "The diagnostics report could not be written beside Skarveld's log."
+                           : "Diagnostics report written: " + path,
+              PromptOwner::Window);
+}
+
+// On the simulator worker, when a connection of this run has ended. A
+// program the simulator started leaves with it, as its close button does;
+// the close runs on the window thread, which owns the window and the workers.
+void Application::simulator_left()
+{
+    if (setup_.started_by_simulator) {
+        setup_.poster.post([this](WindowModel&) { close_window(); });
+    }
+}
+
 bool Application::stop_workers(Millis grace)
 {
     shutdown_.request_stop();
@@ -466,6 +525,12 @@ bool Application::stop_workers(Millis grace)
         }
     }
     return true;
+}
+
+StartWithMsfsContext Application::start_with_msfs_context()
+{
+    return StartWithMsfsContext{window_,       files_,       exe_xml_files(setup_.known, setup_.folders),
+                                setup_.program_path, setup_.clock, setup_io().log};
 }
 
 SetupIo Application::setup_io()

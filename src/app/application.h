@@ -13,6 +13,8 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "app/simulator_worker.h"
+#include "app/start_with_msfs.h"
+#include "app/tray_menu.h"
 #include "app/window_model.h"
 #include "app/work_gate.h"
 #include "app/work_pace.h"
@@ -56,6 +58,9 @@ public:
     virtual void hide() = 0;
     // From any thread: the window closes and the program ends.
     virtual void request_close() = 0;
+    // Back from the notification area or the taskbar: shown, restored and
+    // in front.
+    virtual void show_window() = 0;
 };
 
 // A panel discovery over the program's panel port, ended early by `stop`:
@@ -82,6 +87,11 @@ struct ApplicationSetup {
     std::string diagnostics_request;
     // The simulator worker's pace; only the benchmarks choose the fixed one.
     PassPace pace = PassPace::on_work;
+    // This program's full name, for Skarveld's entry in exe.xml.
+    std::string program_path = {};
+    // Started with "/msfs": the program ends once the simulator it connected
+    // to quits.
+    bool started_by_simulator = false;
 };
 
 // The name the program's diagnostics requests go by.
@@ -153,6 +163,13 @@ public:
     void WindowsStore_Click();
     void FCU_tab_Click();
     void EFIS_tab_Click();
+    void StartwithMSFS_Click();
+
+    // A choice from the notification area's menu.
+    void tray_command(TrayCommand command);
+    // Whether minimising hides the window to the notification area; an
+    // option kept in its file, off until chosen.
+    bool minimizes_to_tray() const { return minimize_to_tray_; }
 
     // Any close of the window, by its button, by the system or at the end of
     // the session: the window hides at once, the workers stop, work on the
@@ -188,6 +205,10 @@ private:
     void activate(Control control, Key key);
     SetupIo setup_io();
     SettingsContext settings_context();
+    StartWithMsfsContext start_with_msfs_context();
+    void toggle_minimize_to_tray();
+    void report_from_tray();
+    void simulator_left();
     void shut_down();
     void shut_panel_down();
     void delete_installed_module();
@@ -218,6 +239,7 @@ private:
     bool installing_ = false;
     bool close_after_install_ = false;
     bool shut_down_ = false;
+    bool minimize_to_tray_ = false;
     WorkerRoster roster_;
     WorkerDesktop worker_desktop_;
     WorkGate module_work_;

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <string>
+#include <utility>
 
 #include "app/diagnostics_facts.h"
 #include "app/request_pacing.h"
@@ -70,6 +71,10 @@ DiagnosticsFacts Application::diagnostics_facts() const
     facts.simulator = flags_.MSFSON == 1 ? "connected" : "not connected";
     facts.aircraft = aircraft_words(flags_.old_aircraft);
     facts.settings = settings_lines(options_.EXPEDSTATUS, options_.efis_s_status, options_.efis_c_status);
+    for (std::string& line : start_settings_lines(window_.start_with_msfs_checked,
+                                                  window_.text_of(Control::StartwithMSFS_status), minimize_to_tray_)) {
+        facts.settings.push_back(std::move(line));
+    }
     facts.panel_traffic = panel_traffic_.lines();
     facts.simulator_traffic = sim_traffic_.lines();
     return facts;

@@ -1,5 +1,7 @@
 #include "app/diagnostic_session.h"
 
+#include <utility>
+
 #include "app/diagnostics_facts.h"
 #include "app/file_locations.h"
 #include "app/option_file.h"
@@ -95,6 +97,10 @@ std::string run_diagnostic_session(const SessionSetup& setup, Clock& clock)
     facts.settings = settings_lines(read_option_file(files.expedpath, stored_value(ExpedFunction::takeoff_config)),
                                     read_option_file(files.efis_spath, stored_value(NdSelector::alternative)),
                                     read_option_file(files.efis_cpath, stored_value(EfisSides::first_officer)));
+    for (std::string& line : start_settings_lines(read_option_file(files.startwithmsfspath, 1) == 1, {},
+                                                  read_option_file(files.minimizetotraypath, 1) == 1)) {
+        facts.settings.push_back(std::move(line));
+    }
     const std::string path = diagnostics_path(files);
     return write_report(path, format_report(report_sections(facts))) ? path : std::string();
 }

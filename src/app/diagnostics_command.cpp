@@ -1,12 +1,12 @@
 #include "app/diagnostics_command.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/application.h"
 #include "app/diagnostic_session.h"
+#include "app/start_command.h"
 #include "app/diagnostics_facts.h"
 #include "base/known_folders.h"
 #include "setup/discovery.h"
@@ -56,15 +56,7 @@ DiagnosticsOutcome ask_running_instance(Clock& clock)
 
 bool asks_for_diagnostics(std::string_view argument)
 {
-    constexpr std::string_view kSwitches[] = {"/diagnostics", "--diagnostics"};
-    for (const std::string_view wanted : kSwitches) {
-        if (std::ranges::equal(argument, wanted, [](char typed, char letter) {
-                return (typed >= 'A' && typed <= 'Z' ? typed - 'A' + 'a' : typed) == letter;
-            })) {
-            return true;
-        }
-    }
-    return false;
+    return is_switch(argument, "diagnostics");
 }
 
 DiagnosticsOutcome diagnostics_command(bool another_instance_runs, Clock& clock)

@@ -127,6 +127,15 @@ std::vector<std::string> settings_lines(int EXPEDSTATUS, int efis_s_status, int 
     };
 }
 
+std::vector<std::string> start_settings_lines(bool start_with_msfs, const std::string& shown, bool minimize_to_tray)
+{
+    std::string start_with = std::string("Start with MSFS: ") + (start_with_msfs ? "on" : "off");
+    if (!shown.empty()) {
+        start_with += " (" + shown + ")";
+    }
+    return {start_with, std::string("Minimise to the notification area: ") + (minimize_to_tray ? "on" : "off")};
+}
+
 std::string diagnostics_path(const FileLocations& files)
 {
     const std::string folder = folder_of(files.logpath);

@@ -26,6 +26,9 @@ std::string library_words(SimLibraryState state);
 // The profile set up last, by its log name; empty when none is.
 std::string aircraft_words(int old_aircraft);
 std::vector<std::string> settings_lines(int EXPEDSTATUS, int efis_s_status, int efis_c_status);
+// "Start with MSFS" with the words the window shows beside it (none
+// without a window), and the option of minimising to the notification area.
+std::vector<std::string> start_settings_lines(bool start_with_msfs, const std::string& shown, bool minimize_to_tray);
 
 // The report's file beside the log.
 std::string diagnostics_path(const FileLocations& files);

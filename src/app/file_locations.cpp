@@ -37,8 +37,15 @@ std::string join(const std::string& folder, const char* name)
 FileLocations in_state_folder(const std::string& parent)
 {
     const std::string folder = join(parent, kStateFolderName);
-    return {join(folder, "Brindlecove_log.txt"), join(folder, "path.txt"),    join(folder, "expedstatus.txt"),
-            join(folder, "efis_seletor.txt"),    join(folder, "efis_control.txt"), std::string()};
+    FileLocations files;
+    files.logpath = join(folder, "Brindlecove_log.txt");
+    files.pathpath = join(folder, "path.txt");
+    files.expedpath = join(folder, "expedstatus.txt");
+    files.efis_spath = join(folder, "efis_seletor.txt");
+    files.efis_cpath = join(folder, "efis_control.txt");
+    files.startwithmsfspath = join(folder, "startwithmsfs.txt");
+    files.minimizetotraypath = join(folder, "minimizetotray.txt");
+    return files;
 }
 
 bool roaming_is_installed(const std::string& roaming)

@@ -14,6 +14,8 @@ struct FileLocations {
     std::string expedpath;   // "expedstatus.txt", the function of the EXPED key
     std::string efis_spath;  // "efis_seletor.txt", the EFIS ND setting
     std::string efis_cpath;  // "efis_control.txt", the EFIS side setting
+    std::string startwithmsfspath;   // "startwithmsfs.txt", 1 when the simulator starts Skarveld
+    std::string minimizetotraypath;  // "minimizetotray.txt", 1 when minimising hides to the notification area
     std::string WASMpath;    // the simulator module shipped beside the program
 };
 

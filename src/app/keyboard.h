@@ -14,7 +14,7 @@ inline constexpr Control kTabOrder[] = {
     Control::Steam,    Control::WindowsStore, Control::Path,     Control::Fileexplorer, Control::Install,
     Control::Reset,    Control::FCU_tab,      Control::EFIS_tab, Control::Default,      Control::FD,
     Control::LS,       Control::to_conf,      Control::efis_def, Control::efis_alt,     Control::efis_capt,
-    Control::efis_fo,  Control::efis_both,    Control::Minimize_button, Control::Close_button,
+    Control::efis_fo,  Control::efis_both,    Control::StartwithMSFS, Control::Minimize_button, Control::Close_button,
 };
 
 // A control the window shows and that takes input now.

@@ -35,6 +35,10 @@ void SimulatorWorker::step()
     // connection now rather than at the next open.
     if (context_.flags.MSFSON != 1) {
         io_.link.close();
+        post_simulator_state(false);
+        if (simulator_left_) {
+            simulator_left_();
+        }
     }
 }
 
@@ -121,6 +125,7 @@ void SimulatorWorker::on_connected()
         resetDISPLAY(context_.display, context_.feedback);
         io_.log.append("\nMSFS ON.");
         state_.old_MSFSON = 1;
+        post_simulator_state(true);
     }
     end_hold_back(context_.encoder);
     // The main loop marks every pass, so the work runs once per connection.
@@ -246,7 +251,12 @@ void SimulatorWorker::set_up(const Profile& profile)
 void SimulatorWorker::show_module_lamp(const Profile& profile)
 {
     const bool ignored_missing = context_.module.Brindlecove_PING != ping && state_.WASM_ignore == 1;
-    set_module_lamp(profile.module_lamp && !ignored_missing);
+    const bool lit = profile.module_lamp && !ignored_missing;
+    // The profile's name goes with it, for the notification area's tooltip.
+    io_.window.post([lit, name = std::string(profile.name)](WindowModel& model) {
+        set_lamp(model, Control::AddonLED, lit);
+        model.profile = name;
+    });
 }
 
 // Log entries begin with their line break.
@@ -255,6 +265,12 @@ void SimulatorWorker::log_profile(const Profile& profile)
     std::string line = "\n";
     line += profile.name;
     io_.log.append(line);
+}
+
+// The words of the notification area's tooltip.
+void SimulatorWorker::post_simulator_state(bool connected)
+{
+    io_.window.post([connected](WindowModel& model) { model.simulator_connected = connected; });
 }
 
 void SimulatorWorker::set_module_lamp(bool lit)

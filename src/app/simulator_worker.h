@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 #include "app/desktop.h"
 #include "app/log.h"
@@ -63,6 +64,10 @@ public:
 
     const SimulatorWorkerState& state() const { return state_; }
 
+    // Runs on this worker each time a connection ends, by the simulator's
+    // quit or its vanishing; set before the worker starts.
+    void when_simulator_left(std::function<void()> left) { simulator_left_ = std::move(left); }
+
 private:
     void serve_requests();
     void not_connected_step();
@@ -83,6 +88,7 @@ private:
     void show_module_lamp(const Profile& profile);
     void set_module_lamp(bool lit);
     void log_profile(const Profile& profile);
+    void post_simulator_state(bool connected);
     void read_panel();
     void module_check();
     void module_prompt();
@@ -90,6 +96,7 @@ private:
     ProfileContext& context_;
     SimulatorWorkerIo& io_;
     SimulatorWorkerState state_;
+    std::function<void()> simulator_left_;
 };
 
 }  // namespace skarveld

@@ -6,10 +6,11 @@ namespace skarveld {
 namespace {
 
 // Operating-page controls that appear after the switch to it: the EFIS
-// settings with their tab, the build date with the panel's report.
+// settings with their tab, the build date with the panel's report, the
+// words beside "Start with MSFS" once there is something to say.
 constexpr Control kLaterOperatingControls[] = {
     Control::efis_alt, Control::efis_def, Control::efis_fo, Control::efis_capt, Control::efis_both,
-    Control::firmwareversion,
+    Control::firmwareversion, Control::StartwithMSFS_status,
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr std::string_view kControlNames[] = {
     "WASM_label1", "Path",      "Fileexplorer", "Install",   "install_progress", "Verify",    "Caution",
     "foldernotfound", "Steam",  "WindowsStore", "HardwareLED", "AddonLED",       "EFIS_LED",  "firmwareversion",
     "FCU_tab",     "EFIS_tab",  "FD",           "LS",        "Default",          "to_conf",   "efis_def",
-    "efis_alt",    "efis_capt", "efis_fo",      "efis_both", "Reset",            "Close_button",
+    "efis_alt",    "efis_capt", "efis_fo",      "efis_both", "Reset",            "StartwithMSFS",
+    "StartwithMSFS_status",     "Close_button",
     "Minimize_button", "movedialog", "Versionnumber", "simconnect_missing",
     "settings_unsaved",
 };
@@ -124,6 +125,8 @@ std::vector<std::string> describe_changes(const WindowModel& before, const Windo
     add_flag(lines, before.install_enabled, after.install_enabled, "Install", "enabled", "disabled");
     add_flag(lines, before.steam_checked, after.steam_checked, "Steam", "checked", "unchecked");
     add_flag(lines, before.windows_store_checked, after.windows_store_checked, "WindowsStore", "checked",
+             "unchecked");
+    add_flag(lines, before.start_with_msfs_checked, after.start_with_msfs_checked, "StartwithMSFS", "checked",
              "unchecked");
     return lines;
 }

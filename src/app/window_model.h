@@ -15,6 +15,8 @@ enum class Control : std::size_t {
     // operating page
     HardwareLED, AddonLED, EFIS_LED, firmwareversion, FCU_tab, EFIS_tab, FD, LS, Default, to_conf, efis_def,
     efis_alt, efis_capt, efis_fo, efis_both, Reset,
+    StartwithMSFS,         // the "Start with MSFS" setting, a check box
+    StartwithMSFS_status,  // beside it: the editions it is in place for, or why not
     // both pages
     Close_button, Minimize_button, movedialog, Versionnumber,
     simconnect_missing,  // shown while the SimConnect library cannot be loaded
@@ -37,6 +39,10 @@ struct WindowModel {
     bool install_enabled = true;
     bool steam_checked = false;
     bool windows_store_checked = false;
+    bool start_with_msfs_checked = false;
+    // For the notification area's tooltip: the simulator worker's view.
+    bool simulator_connected = false;
+    std::string profile;  // the name of the profile last set up; empty before one
     int install_progress = 0;  // 0 to 100
     // The control the keyboard acts on, drawn with a focus ring; none after
     // a mouse click, as the focus then rests on the version label.

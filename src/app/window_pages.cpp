@@ -36,6 +36,7 @@ constexpr ControlText kControlTexts[] = {
     {Control::efis_capt, "CAPT"},
     {Control::efis_fo, "F/O"},
     {Control::Reset, "RESET"},
+    {Control::StartwithMSFS, "Start with MSFS"},
     {Control::movedialog, "Brindlecove Skarveld"},
 };
 

@@ -20,6 +20,7 @@ inline constexpr Control kStartPageControls[] = {
 inline constexpr Control kOperatingPageControls[] = {
     Control::FD,       Control::Default,     Control::to_conf, Control::LS,      Control::Reset,
     Control::AddonLED, Control::HardwareLED, Control::EFIS_LED, Control::FCU_tab, Control::EFIS_tab,
+    Control::StartwithMSFS,
 };
 
 // The three lamps, which Reset darkens together.

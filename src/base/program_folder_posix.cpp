@@ -5,7 +5,7 @@
 
 namespace skarveld {
 
-std::string program_folder()
+std::string program_path()
 {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
@@ -13,7 +13,12 @@ std::string program_folder()
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
         return {};
     }
-    const std::string executable(path, static_cast<std::size_t>(length));
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
+std::string program_folder()
+{
+    const std::string executable = program_path();
     const std::size_t slash = executable.rfind('/');
     return slash == std::string::npos ? std::string() : executable.substr(0, slash);
 }

@@ -40,6 +40,11 @@ std::wstring executable_name()
 
 }  // namespace
 
+std::string program_path()
+{
+    return utf8_of(executable_name());
+}
+
 std::string program_folder()
 {
     const std::wstring name = executable_name();

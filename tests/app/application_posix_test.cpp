@@ -83,6 +83,43 @@ TEST(ApplicationOnPosix, CloseStopsTheWorkersThenShutsThePanelDown)
 
 // The panel on COM3 found by the first discovery, and a later search that
 // runs until the close stops it, as a search over silent ports would.
+// The simulator quits after a connection of this run: a program the
+// simulator started leaves with it as its close button does, the panel
+// blanked and released; one started by hand stays.
+TEST(ApplicationOnPosix, StartedByTheSimulatorItLeavesWithIt)
+{
+    struct Case {
+        const char* id;
+        bool started_by_simulator;
+    };
+    constexpr Case kCases[] = {{"by-simulator", true}, {"by-hand", false}};
+    for (const Case& c : kCases) {
+        PanelOnCom3 com3;
+        ASSERT_TRUE(com3.ok()) << c.id;
+        AppRig rig;
+        rig.found = {3, 0};
+        rig.started_by_simulator = c.started_by_simulator;
+        const test::EnvGuard scenario{"SIMDOUBLE_SCENARIO", rig.dir.write("quit.txt", "at 1s quit\n").string()};
+        Application& app = install_without_module(rig);
+        app.port().replace(OpenPort(3));
+        ASSERT_TRUE(wait_until([&app] { return app.flags().MSFSON == 1; })) << c.id;
+        ASSERT_TRUE(wait_until([&app] { return app.flags().MSFSON == 0; })) << c.id;
+        const bool closed = wait_until(
+            [&rig] {
+                rig.window();
+                return rig.host.close_requested.load();
+            },
+            std::chrono::milliseconds(c.started_by_simulator ? 5000 : 500));
+        EXPECT_EQ(closed, c.started_by_simulator) << c.id;
+        if (c.started_by_simulator) {
+            const std::string received = com3.panel.read_from_port(1 << 16, std::chrono::milliseconds(600));
+            EXPECT_TRUE(ends_with(received, kShutdown)) << c.id << ": " << received;
+            EXPECT_FALSE(app.port().is_open()) << c.id;
+            EXPECT_TRUE(rig.host.hidden) << c.id;
+        }
+    }
+}
+
 TEST(ApplicationOnPosix, CloseDuringASearchStopsItAndStillShutsThePanelDown)
 {
     PanelOnCom3 com3;

@@ -34,12 +34,14 @@ public:
     void refresh() override { ++refreshes; }
     void hide() override { hidden = true; }
     void request_close() override { close_requested = true; }
+    void show_window() override { ++shown; }
 
     Point origin{200, 300};
     int minimized = 0;
     int moves = 0;
     int refreshes = 0;
     int pickers = 0;
+    int shown = 0;
     std::optional<std::string> picked;
     std::optional<std::string> picker_start;
     bool hidden = false;
@@ -62,6 +64,8 @@ bool wait_until(Condition done, std::chrono::milliseconds limit = std::chrono::m
 }
 
 inline constexpr const char* kModuleFolder = "Brindlecove_WASM_V2.0.3";
+// The program's full name for Skarveld's entry in exe.xml.
+inline constexpr const char* kProgramPath = "C:\\Skarveld\\Skarveld.exe";
 
 // An application in a fresh start directory that ships the module, with a
 // Community folder beside it, no simulator edition installed, no SimConnect
@@ -95,9 +99,11 @@ struct AppRig {
             return found;
         };
         FolderOps& ops = folders != nullptr ? *folders : real_folder_ops();
-        app = std::make_unique<Application>(ApplicationSetup{host, poster, desktop, real_clock(), ops,
-                                                             start(), std::nullopt, known, simconnect_library,
-                                                             search, {}, diagnostics_request});
+        ApplicationSetup setup{host,  poster, desktop, real_clock(), ops, start(), std::nullopt, known,
+                               simconnect_library, search, {}, diagnostics_request};
+        setup.program_path = kProgramPath;
+        setup.started_by_simulator = started_by_simulator;
+        app = std::make_unique<Application>(std::move(setup));
         return *app;
     }
 
@@ -119,6 +125,8 @@ struct AppRig {
     FolderOps* folders = nullptr;
     // The name later starts ask for the diagnostics report by; empty: none.
     std::string diagnostics_request;
+    // Started with "/msfs", as the simulator starts it.
+    bool started_by_simulator = false;
     std::atomic<int> searches{0};
     std::unique_ptr<Application> app;
 };

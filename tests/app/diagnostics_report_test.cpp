@@ -96,6 +96,30 @@ TEST(DiagnosticsReport, RunningProgramWritesItsReportBesideTheLog)
     EXPECT_NE(report.find("[Panel traffic]\nnone\n\n[Simulator traffic]\nnone\n"), std::string::npos) << report;
 }
 
+TEST(DiagnosticsReport, StartSettingsInWords)
+{
+    struct Case {
+        const char* id;
+        bool start_with_msfs;
+        const char* shown;
+        bool minimize_to_tray;
+        const char* first;
+        const char* second;
+    };
+    constexpr Case kCases[] = {
+        {"off", false, "", false, "Start with MSFS: off", "Minimise to the notification area: off"},
+        {"on-told", true, "In place for Steam.", true, "Start with MSFS: on (In place for Steam.)",
+         "Minimise to the notification area: on"},
+        {"on-no-window", true, "", false, "Start with MSFS: on", "Minimise to the notification area: off"},
+    };
+    for (const Case& c : kCases) {
+        const std::vector<std::string> lines = start_settings_lines(c.start_with_msfs, c.shown, c.minimize_to_tray);
+        ASSERT_EQ(lines.size(), 2u) << c.id;
+        EXPECT_EQ(lines[0], c.first) << c.id;
+        EXPECT_EQ(lines[1], c.second) << c.id;
+    }
+}
+
 // A later start asks the running program, which writes the report on its
 // window thread.
 TEST(DiagnosticsReport, RequestOfALaterStartIsAnswered)

@@ -53,8 +53,10 @@ const FocusCase kFocusCases[] = {
     {"round-past-the-start", start_page, true, Control::Steam, true, Control::Close_button},
     {"operating-first", operating_page, true, std::nullopt, false, Control::Reset},
     {"fcu-settings-in-order", operating_page, true, Control::LS, false, Control::to_conf},
-    // The EFIS settings wait for their tab; the chrome follows the FCU ones.
-    {"hidden-efis-settings-skipped", operating_page, true, Control::to_conf, false, Control::Minimize_button},
+    // The EFIS settings wait for their tab; "Start with MSFS" follows the
+    // FCU ones, and the chrome follows it.
+    {"hidden-efis-settings-skipped", operating_page, true, Control::to_conf, false, Control::StartwithMSFS},
+    {"start-with-msfs-to-chrome", operating_page, true, Control::StartwithMSFS, false, Control::Minimize_button},
     {"from-a-hidden-control", operating_page, true, Control::Install, false, Control::Reset},
 };
 

@@ -51,6 +51,8 @@ constexpr VisibilityCase kVisibility[] = {
     {"efis_fo", Control::efis_fo, false, false},
     {"efis_both", Control::efis_both, false, false},
     {"Reset", Control::Reset, false, true},
+    {"StartwithMSFS", Control::StartwithMSFS, false, true},
+    {"StartwithMSFS_status", Control::StartwithMSFS_status, false, false},
     {"Close_button", Control::Close_button, true, true},
     {"Minimize_button", Control::Minimize_button, true, true},
     {"movedialog", Control::movedialog, true, true},
@@ -232,10 +234,10 @@ const ChangeCase kChangeCases[] = {
     {"operating-page",
      [](WindowModel& w) { show_operating_page(w); },
      {"page: operating page, FCU tab",
-      "shown: HardwareLED AddonLED EFIS_LED FCU_tab EFIS_tab FD LS Default to_conf Reset",
+      "shown: HardwareLED AddonLED EFIS_LED FCU_tab EFIS_tab FD LS Default to_conf Reset StartwithMSFS",
       "hidden: WASM_label1 Path Fileexplorer Install install_progress Verify Caution Steam WindowsStore", "lamp EFIS_LED: lit",
       "FCU_tab: \"FCU\"", "EFIS_tab: \"EFIS\"", "FD: \"FD\"", "LS: \"LS\"", "Default: \"EXPED\"",
-      "to_conf: \"T.O CONFIG\"", "Reset: \"RESET\""}},
+      "to_conf: \"T.O CONFIG\"", "Reset: \"RESET\"", "StartwithMSFS: \"Start with MSFS\""}},
     {"lamps",
      [](WindowModel& w) {
          set_lamp(w, Control::HardwareLED, true);
@@ -260,8 +262,9 @@ const ChangeCase kChangeCases[] = {
          w.install_progress = 60;
          w.install_enabled = false;
          w.steam_checked = true;
+         w.start_with_msfs_checked = true;
      },
-     {"install_progress: 60", "Install: disabled", "Steam: checked"}},
+     {"install_progress: 60", "Install: disabled", "Steam: checked", "StartwithMSFS: checked"}},
 };
 
 TEST(WindowChanges, DescribeWhatAConsoleUserSees)

@@ -13,8 +13,11 @@
 # read-only) starts the installed program from another current directory:
 # the program sets up that account's state folder, keeps its log and the
 # Community folder there across two starts and writes nothing under Program
-# Files. A repair keeps the settings; the silent uninstaller removes the
-# program and keeps the settings, or removes them too with /REMOVESETTINGS.
+# Files. A repair keeps the settings; a repair with /STARTWITHMSFS puts
+# Skarveld's entry in the Steam edition's exe.xml beside another add-on's;
+# the silent uninstaller takes that entry out, leaving the file's bytes as
+# they were, removes the program and keeps the settings, or removes them too
+# with /REMOVESETTINGS.
 # A screenshot of the
 # installed window lands in build/artifacts/installed-window.png. Runs in a
 # private mount namespace with every /dev/ttyS* masked (the program scans
@@ -47,7 +50,7 @@ state=$roaming/Brindlecove\ MSFS\ 2024
 # The installer and the uninstaller end before the prefix's session does;
 # the uninstaller runs from a copy of itself that it starts and leaves.
 session_ended() { timeout 90 wineserver -w; }
-run_installer() { timeout 120 "$WINE" "$(windows_path "$installer")" /S && session_ended; }
+run_installer() { timeout 120 "$WINE" "$(windows_path "$installer")" /S "$@" && session_ended; }
 run_uninstaller() { "$WINE" "$install_folder\\Uninstall.exe" /S "$@" && session_ended; }
 
 # shortcut_starts LINK: the shortcut starts the installed program in the
@@ -229,8 +232,23 @@ session_ended
 # runs it quietly.
 echo 2 >"$state/expedstatus.txt"
 check installer-repair-keeps-settings eval 'run_installer && settings_are "$saved" 2'
+
+# "Start with MSFS" asked of a silent install: the program puts its entry
+# beside another add-on's in the Steam edition's exe.xml; the uninstaller
+# takes Skarveld's out and leaves every other byte.
+steam_xml=$roaming/Microsoft\ Flight\ Simulator\ 2024/exe.xml
+printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252"?>' \
+    '<SimBase.Document Type="Launch" version="1,0">' '  <Descr>Launch</Descr>' '  <Launch.Addon>' \
+    '    <Name>Other add-on</Name>' '    <Path>C:\Other\other.exe</Path>' '  </Launch.Addon>' \
+    '</SimBase.Document>' >"$steam_xml"
+cp "$steam_xml" "$work/exe.xml.before"
+check installer-start-with-msfs eval 'run_installer /STARTWITHMSFS &&
+    grep -qF "<Path>$install_folder\\Skarveld.exe</Path>" "$steam_xml" &&
+    grep -qF "<CommandLine>/msfs</CommandLine>" "$steam_xml" && grep -qF "<Name>Other add-on</Name>" "$steam_xml" &&
+    file_is "$state/startwithmsfs.txt" 1'
 check uninstaller-runs-silently run_uninstaller
 check uninstaller-removes-program program_removed
+check uninstaller-takes-out-the-entry-alone cmp -s "$steam_xml" "$work/exe.xml.before"
 check uninstaller-keeps-settings settings_are "$saved" 2
 
 run_installer

@@ -1,6 +1,9 @@
 #include "app/console/console_program.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "app/console/console_output.h"
 #include "app/console/console_view.h"
 #include "app/diagnostics_command.h"
+#include "app/start_command.h"
 #include "base/single_instance.h"
 
 namespace skarveld::console {
@@ -18,10 +22,24 @@ int run_console_program(int argc, char** argv, PassPace pace)
 {
     ConsoleOutput out;
     const SingleInstance guard;
-    if (argc > 1 && asks_for_diagnostics(argv[1])) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const StartCommand command = start_command(arguments);
+    switch (command.kind) {
+    case StartKind::Diagnostics: {
         const DiagnosticsOutcome outcome = diagnostics_command(guard.already_running(), real_clock());
         out.write(outcome.message + "\n");
         return outcome.written ? 0 : 1;
+    }
+    case StartKind::StartWithMsfs: {
+        const StartWithMsfsOutcome outcome = start_with_msfs_command(command.start_with_msfs);
+        out.write(outcome.message + "\n");
+        return outcome.done ? 0 : 1;
+    }
+    case StartKind::Refused:
+        out.write("Error: /startwithmsfs takes on or off\n");
+        return 2;
+    case StartKind::Window:
+        break;
     }
     if (guard.already_running()) {
         out.write("Error: Application is already running\n\nOnly instance open at a time.\n");
@@ -36,6 +54,7 @@ int run_console_program(int argc, char** argv, PassPace pace)
     ApplicationSetup setup =
         system_setup(view, view.poster(), desktop, [&out](std::string_view text) { out.write(text); });
     setup.pace = pace;
+    setup.started_by_simulator = command.by_simulator;
     auto app = std::make_unique<Application>(std::move(setup));
     view.attach(*app);
     app->start();

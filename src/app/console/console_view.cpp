@@ -5,13 +5,18 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
+#include "app/tray_menu.h"
 #include "app/window_changes.h"
 #include "setup/folder_ops.h"
 
 namespace skarveld::console {
 namespace {
+
+constexpr std::string_view kTrayWord = "tray";
 
 // Longer typed lines are cut here: a path never needs more.
 constexpr std::size_t kLineLimit = 4096;
@@ -125,6 +130,11 @@ void ConsoleView::hide()
     out_.write("[window] hidden\n");
 }
 
+void ConsoleView::show_window()
+{
+    out_.write("[window] shown\n");
+}
+
 void ConsoleView::request_close()
 {
     closing_ = true;
@@ -169,6 +179,8 @@ void ConsoleView::typed(const std::string& line)
     }
     if (line == "quit") {
         app_->Close_Release();
+    } else if (line.starts_with(kTrayWord)) {
+        tray_typed(line.substr(kTrayWord.size()));
     } else if (const auto control = control_named(line); control && app_->window().is_visible(*control)) {
         app_->press(*control, {});
         app_->release(*control);
@@ -180,6 +192,25 @@ void ConsoleView::typed(const std::string& line)
         out_.write("[window] no visible control is called \"" + line + "\"\n");
     }
     print_changes();
+}
+
+// "tray" alone tells the icon's tooltip; followed by an item of its menu,
+// chooses that item.
+void ConsoleView::tray_typed(const std::string& rest)
+{
+    if (rest.empty()) {
+        std::string tooltip = tray_tooltip(app_->window());
+        std::replace(tooltip.begin(), tooltip.end(), '\n', '|');
+        out_.write("[tray] " + tooltip + "\n");
+        return;
+    }
+    for (const TrayMenuItem& item : kTrayMenu) {
+        if (rest == std::string(" ") + item.text) {
+            app_->tray_command(item.command);
+            return;
+        }
+    }
+    out_.write("[tray] the menu has no item \"" + rest.substr(1) + "\"\n");
 }
 
 // The console's Install: the folder the discovery found, when it exists.

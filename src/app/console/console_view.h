@@ -14,6 +14,8 @@ namespace skarveld::console {
 // and reads lines from standard input:
 //   - the name of a control ("Reset", "LS", "EFIS_tab", "Install") clicks it;
 //   - "quit" closes the window as its close button does;
+//   - "tray" prints the notification area's tooltip, and "tray " followed
+//     by an item of its menu ("tray Exit") chooses that item;
 //   - any other line on the start page is taken as the Community folder and
 //     installed into.
 // On the start page it installs at once into the folder the discovery found
@@ -42,12 +44,14 @@ public:
     void refresh() override;
     void hide() override;
     void request_close() override;
+    void show_window() override;
 
 private:
     void wake();
     void drain_wake();
     void read_input();
     void typed(const std::string& line);
+    void tray_typed(const std::string& rest);
     void install_discovered();
     void print_changes();
 

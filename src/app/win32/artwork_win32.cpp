@@ -281,18 +281,34 @@ void draw_tab(HDC dc, const RECT& box, std::wstring_view words, bool active, con
     text(dc, box, words, fonts.button, kDimText, kCentred);
 }
 
-void draw_radio(HDC dc, const RECT& box, std::wstring_view words, bool checked, const Fonts& fonts)
+namespace {
+
+// A round mark for a radio button, a square one for a check box, lit green
+// when chosen, with its words to the right.
+void choice_mark(HDC dc, const RECT& box, std::wstring_view words, bool checked, int corner, const Fonts& fonts)
 {
     const int cy = (box.top + box.bottom) / 2;
     const RECT ring{box.left, cy - 7, box.left + 14, cy + 7};
-    rounded_fill(dc, ring, 7, kWellColour, RGB(120, 130, 142));
+    rounded_fill(dc, ring, corner, kWellColour, RGB(120, 130, 142));
     if (checked) {
         const RECT dot = inset(ring, 4, 4);
         glow(dc, dot, 2, 3, kWellColour, kGreen, 0.6);
-        rounded_fill(dc, dot, 3, kGreen, RGB(170, 255, 200));
+        rounded_fill(dc, dot, corner / 2, kGreen, RGB(170, 255, 200));
     }
     const RECT label{box.left + 22, box.top, box.right, box.bottom};
     text(dc, label, words, fonts.text, checked ? RGB(255, 255, 255) : kTextColour, kSingleLine);
+}
+
+}  // namespace
+
+void draw_radio(HDC dc, const RECT& box, std::wstring_view words, bool checked, const Fonts& fonts)
+{
+    choice_mark(dc, box, words, checked, 7, fonts);
+}
+
+void draw_check(HDC dc, const RECT& box, std::wstring_view words, bool checked, const Fonts& fonts)
+{
+    choice_mark(dc, box, words, checked, 2, fonts);
 }
 
 void draw_progress(HDC dc, const RECT& box, int percent)
@@ -347,15 +363,16 @@ void draw_title(HDC dc, const RECT& box, std::wstring_view words, const Fonts& f
     engraved_text(dc, label, words, fonts.title, kTextColour, RGB(6, 7, 8), kSingleLine);
 }
 
+constexpr COLORREF kTones[] = {kTextColour, kAmber, kRed, kDimText};
+
 void draw_label(HDC dc, const RECT& box, std::wstring_view words, LabelTone tone, HFONT font)
 {
-    constexpr COLORREF kTones[] = {kTextColour, kAmber, kRed, kDimText};
     text(dc, box, words, font, kTones[static_cast<int>(tone)], kSingleLine);
 }
 
-void draw_notice(HDC dc, const RECT& box, std::wstring_view words, HFONT font)
+void draw_notice(HDC dc, const RECT& box, std::wstring_view words, LabelTone tone, HFONT font)
 {
-    text(dc, box, words, font, kRed, DT_WORDBREAK | DT_END_ELLIPSIS);
+    text(dc, box, words, font, kTones[static_cast<int>(tone)], DT_WORDBREAK | DT_END_ELLIPSIS);
 }
 
 void draw_focus(HDC dc, const RECT& box)

@@ -45,6 +45,7 @@ enum class ButtonFace {
 void draw_button(HDC dc, const RECT& box, std::wstring_view text, ButtonFace face, const Fonts& fonts);
 void draw_tab(HDC dc, const RECT& box, std::wstring_view text, bool active, const Fonts& fonts);
 void draw_radio(HDC dc, const RECT& box, std::wstring_view text, bool checked, const Fonts& fonts);
+void draw_check(HDC dc, const RECT& box, std::wstring_view text, bool checked, const Fonts& fonts);
 void draw_progress(HDC dc, const RECT& box, int percent);
 // The well the path box's edit control sits in.
 void draw_text_well(HDC dc, const RECT& box);
@@ -56,8 +57,8 @@ void draw_title(HDC dc, const RECT& box, std::wstring_view text, const Fonts& fo
 
 enum class LabelTone { Normal, Amber, Red, Dim };
 void draw_label(HDC dc, const RECT& box, std::wstring_view text, LabelTone tone, HFONT font);
-// A red label whose words wrap onto the lines its box has.
-void draw_notice(HDC dc, const RECT& box, std::wstring_view text, HFONT font);
+// A label whose words wrap onto the lines its box has.
+void draw_notice(HDC dc, const RECT& box, std::wstring_view text, LabelTone tone, HFONT font);
 
 // The keyboard's focus: a ring around the control's box.
 void draw_focus(HDC dc, const RECT& box);

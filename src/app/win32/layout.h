@@ -24,6 +24,7 @@ enum class Look {
     Caution,   // an amber label
     Alert,     // a red label
     Notice,    // a red label of up to two lines
+    Note,      // a plain label of up to two lines
     Small,     // the version label
     TextBox,   // the path box: a real edit control in a recessed frame
     Button,    // a push button
@@ -31,6 +32,7 @@ enum class Look {
     Setting,   // a radio button shown as a button; RED when selected
     Tab,       // a settings tab
     Radio,     // an edition radio button
+    Check,     // a check box
     Lamp,      // a disabled button used as a lamp
     Progress,  // the install progress bar
     Chrome,    // close and minimise
@@ -81,6 +83,9 @@ inline constexpr ControlLayout kLayout[] = {
     {Control::efis_capt, {300, 204, 84, 34}, Look::Setting},
     {Control::efis_fo, {390, 204, 84, 34}, Look::Setting},
     {Control::efis_both, {480, 204, 84, 34}, Look::Setting},
+    // Below either tab's settings, shown with both.
+    {Control::StartwithMSFS, {300, 248, 264, 20}, Look::Check},
+    {Control::StartwithMSFS_status, {300, 270, 264, 28}, Look::Note},
 };
 
 // Where the background pictures put their captions and panels.
@@ -105,6 +110,7 @@ inline const ControlLayout* layout_of(Control control)
 inline constexpr bool takes_mouse(Look look)
 {
     return look != Look::Text && look != Look::Caution && look != Look::Alert && look != Look::Notice &&
+           look != Look::Note &&
            look != Look::Small && look != Look::Lamp && look != Look::Progress && look != Look::TextBox;
 }
 

@@ -5,9 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "app/diagnostics_command.h"
+#include "app/start_command.h"
 #include "app/win32/desktop_win32.h"
 #include "app/win32/main_window_win32.h"
 #include "base/single_instance.h"
@@ -21,14 +24,17 @@ namespace {
 // message box ends with the process instead.
 constexpr skarveld::Millis kWorkerGrace{500};
 
-// The first argument, as UTF-8; empty without one.
-std::string first_argument()
+// The arguments after the program's name, as UTF-8.
+std::vector<std::string> arguments()
 {
     int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    const std::string first = arguments != nullptr && count > 1 ? skarveld::utf8_of(arguments[1]) : std::string();
-    LocalFree(arguments);
-    return first;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> all;
+    for (int i = 1; words != nullptr && i < count; ++i) {
+        all.push_back(skarveld::utf8_of(words[i]));
+    }
+    LocalFree(words);
+    return all;
 }
 
 // Skarveld.exe /diagnostics: the report without the window, and a box that
@@ -51,8 +57,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // the program's folder or the system's, never the current directory or PATH.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     const SingleInstance guard;
-    if (asks_for_diagnostics(first_argument())) {
+    const StartCommand command = start_command(arguments());
+    switch (command.kind) {
+    case StartKind::Diagnostics:
         return write_diagnostics(guard);
+    case StartKind::StartWithMsfs:
+        // Run by the installer and the uninstaller, which show no box: the
+        // exit code says whether every edition found is as asked.
+        return start_with_msfs_command(command.start_with_msfs).done ? 0 : 1;
+    case StartKind::Refused:
+        return 2;
+    case StartKind::Window:
+        break;
     }
     if (guard.already_running()) {
         MessageBoxW(nullptr, L"Application is already running\n\nOnly instance open at a time.", L"Error",
@@ -68,10 +84,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 0;
     }
     win32::Win32Desktop desktop(window.handle());
-    auto app = std::make_unique<Application>(system_setup(window, window.poster(), desktop, {}));
+    ApplicationSetup setup = system_setup(window, window.poster(), desktop, {});
+    setup.started_by_simulator = command.by_simulator;
+    auto app = std::make_unique<Application>(std::move(setup));
     window.attach(*app);
     app->start();
-    window.show();
+    // Started by the simulator the window waits in the notification area,
+    // unless the module must be installed first, which needs the user.
+    if (!command.by_simulator || app->window().background == Background::Blankpage) {
+        window.show();
+    }
     window.run();
     if (!app->stop_workers(kWorkerGrace)) {
         ExitProcess(0);

@@ -52,6 +52,8 @@ MainWindow::~MainWindow()
     DeleteObject(well_brush_);
     DestroyIcon(icon_);
     DestroyIcon(small_icon_);
+    tray_.remove();
+    DestroyIcon(tray_icon_);
 }
 
 bool MainWindow::create(HINSTANCE instance)
@@ -125,6 +127,9 @@ void MainWindow::load_icons(HINSTANCE instance)
 void MainWindow::attach(Application& app)
 {
     app_ = &app;
+    tray_icon_ = load_icon(instance_, GetSystemMetrics(SM_CXSMICON));
+    tray_.set_tooltip(tray_tooltip(app.window()));
+    tray_.add(hwnd_.load(), tray_icon_);
     changed();
 }
 
@@ -195,6 +200,14 @@ void MainWindow::hide()
     ShowWindow(hwnd_.load(), SW_HIDE);
 }
 
+void MainWindow::show_window()
+{
+    HWND hwnd = hwnd_.load();
+    ShowWindow(hwnd, IsIconic(hwnd) != FALSE ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(hwnd);
+    changed();
+}
+
 void MainWindow::request_close()
 {
     closing_ = true;
@@ -217,6 +230,11 @@ LRESULT CALLBACK MainWindow::window_procedure(HWND hwnd, UINT msg, WPARAM wparam
 
 LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 {
+    // Explorer came back and knows no icon any more.
+    if (msg == tray_.taskbar_created()) {
+        tray_.add(hwnd, tray_icon_);
+        return 0;
+    }
     switch (msg) {
     case WM_PAINT:
         paint();
@@ -281,7 +299,17 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
             app_->close_window();
         }
         return 0;
+    case kTrayMessage:
+        tray_event(LOWORD(lparam));
+        return 0;
+    case WM_SIZE:
+        // Minimised, the window may go to the notification area and off the taskbar.
+        if (wparam == SIZE_MINIMIZED && app_->minimizes_to_tray()) {
+            ShowWindow(hwnd, SW_HIDE);
+        }
+        return DefWindowProcW(hwnd, msg, wparam, lparam);
     case WM_DESTROY:
+        tray_.remove();
         hwnd_ = nullptr;
         PostQuitMessage(0);
         return 0;
@@ -411,6 +439,29 @@ void MainWindow::edit_command(WORD code)
     }
 }
 
+// Version 4 icons send the menu's key and mouse as WM_CONTEXTMENU and a
+// choice as NIN_SELECT; a shell without that version (Wine's) sends the
+// mouse messages themselves.
+void MainWindow::tray_event(UINT event)
+{
+    switch (event) {
+    case WM_CONTEXTMENU:
+    case WM_RBUTTONUP:
+        if (const auto command = tray_.choose(app_->minimizes_to_tray())) {
+            app_->tray_command(*command);
+            changed();
+        }
+        return;
+    case NIN_SELECT:
+    case NIN_KEYSELECT:
+    case WM_LBUTTONDBLCLK:
+        app_->tray_command(TrayCommand::Show);
+        return;
+    default:
+        return;
+    }
+}
+
 std::wstring MainWindow::edit_text() const
 {
     const int length = GetWindowTextLengthW(edit_);
@@ -439,6 +490,7 @@ void MainWindow::changed()
         setting_edit_text_ = false;
     }
     accessible_.update(model, scale_);
+    tray_.set_tooltip(tray_tooltip(model));
     place_focus();
     InvalidateRect(hwnd, nullptr, FALSE);
 }

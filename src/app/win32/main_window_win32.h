@@ -9,6 +9,7 @@
 #include "app/win32/accessible_controls_win32.h"
 #include "app/win32/artwork_win32.h"
 #include "app/win32/dpi_scale_win32.h"
+#include "app/win32/tray_icon_win32.h"
 #include "app/window_queue.h"
 
 namespace skarveld::win32 {
@@ -45,6 +46,7 @@ public:
     void refresh() override;
     void hide() override;
     void request_close() override;
+    void show_window() override;
 
     // The window's handle, owner of the window's own message boxes.
     HWND handle() const { return hwnd_.load(); }
@@ -66,6 +68,8 @@ private:
     void close();
     void apply_changes();
     void edit_command(WORD code);
+    // A message from the notification area's icon.
+    void tray_event(UINT event);
     // Gives the system's focus to where the model's focus is.
     void place_focus();
     std::wstring edit_text() const;
@@ -81,6 +85,8 @@ private:
     HBRUSH well_brush_ = nullptr;
     HICON icon_ = nullptr;
     HICON small_icon_ = nullptr;
+    HICON tray_icon_ = nullptr;
+    TrayIcon tray_;
     HFONT edit_font_ = nullptr;
     Fonts fonts_;
     Scale scale_;

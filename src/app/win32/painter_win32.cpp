@@ -52,7 +52,9 @@ void paint_control(HDC dc, const WindowModel& model, const ControlLayout& entry,
     case Look::Alert:
         return draw_label(dc, box, words, LabelTone::Red, fonts.text);
     case Look::Notice:
-        return draw_notice(dc, box, words, fonts.small);
+        return draw_notice(dc, box, words, LabelTone::Red, fonts.small);
+    case Look::Note:
+        return draw_notice(dc, box, words, LabelTone::Normal, fonts.small);
     case Look::Small:
         return draw_label(dc, box, words, LabelTone::Dim, fonts.small);
     case Look::TextBox:
@@ -65,6 +67,8 @@ void paint_control(HDC dc, const WindowModel& model, const ControlLayout& entry,
         return draw_tab(dc, box, words, tab_active(model, entry.control), fonts);
     case Look::Radio:
         return draw_radio(dc, box, words, radio_checked(model, entry.control), fonts);
+    case Look::Check:
+        return draw_check(dc, box, words, model.start_with_msfs_checked, fonts);
     case Look::Lamp:
         return draw_lamp(dc, box, picture);
     case Look::Progress:

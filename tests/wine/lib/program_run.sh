@@ -69,11 +69,13 @@ open_panel_input() {
     panel_input=$work/panel-input
 }
 
-# Starts $program in the current directory $current (else its start
+# Starts $program with the arguments $program_arguments (none unless the
+# test sets them) in the current directory $current (else its start
 # directory) in the background ($! is its PID); Wine's output goes to
 # $work/wine.txt.
+program_arguments=()
 launch() {
-    (cd "${current:-$start}" && exec "$WINE" "$program") >>"$work/wine.txt" 2>&1 &
+    (cd "${current:-$start}" && exec "$WINE" "$program" "${program_arguments[@]}") >>"$work/wine.txt" 2>&1 &
 }
 
 # The virtual panel's options in the runs below.

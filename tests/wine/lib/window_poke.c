@@ -9,6 +9,13 @@
  *   window_poke icons TITLE        the number of icons in the window's executable
  *   window_poke names TITLE        "text|class|shown or hidden" of each child window:
  *                                  what the system's accessibility proxies read
+ *   window_poke tray TITLE         success while the window's notification-area
+ *                                  icon (number 1) is in place: the shell modifies
+ *                                  only an icon it holds
+ *   window_poke traydrop TITLE     the shell forgets that icon, as a restarted
+ *                                  Explorer has
+ *   window_poke taskbarcreated TITLE
+ *                                  the message Explorer broadcasts once it is back
  */
 #include <windows.h>
 #include <shellapi.h>
@@ -43,6 +50,16 @@ static BOOL CALLBACK print_child(HWND child, LPARAM unused)
     return TRUE;
 }
 
+static int tray_icon(HWND window, DWORD action)
+{
+    NOTIFYICONDATAW icon;
+    memset(&icon, 0, sizeof icon);
+    icon.cbSize = sizeof icon;
+    icon.hWnd = window;
+    icon.uID = 1;
+    return Shell_NotifyIconW(action, &icon) ? 0 : 1;
+}
+
 static int count_icons(HWND window)
 {
     DWORD process_id = 0;
@@ -63,7 +80,7 @@ int main(int argc, char** argv)
     static const char* const buttons[] = {"ok", "yes", "no"};
     static const WPARAM ids[] = {IDOK, IDYES, IDNO};
     if (argc != 3) {
-        fputs("usage: window_poke cancelmode|yes|no|ok|icons|names TITLE\n", stderr);
+        fputs("usage: window_poke cancelmode|yes|no|ok|icons|names|tray|traydrop|taskbarcreated TITLE\n", stderr);
         return 2;
     }
     HWND window = find_window(argv[2]);
@@ -84,6 +101,18 @@ int main(int argc, char** argv)
     }
     if (strcmp(argv[1], "icons") == 0) {
         return count_icons(window);
+    }
+    if (strcmp(argv[1], "tray") == 0) {
+        return tray_icon(window, NIM_MODIFY);
+    }
+    if (strcmp(argv[1], "traydrop") == 0) {
+        return tray_icon(window, NIM_DELETE);
+    }
+    if (strcmp(argv[1], "taskbarcreated") == 0) {
+        return SendMessageTimeoutW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                   NULL)
+                   ? 0
+                   : 1;
     }
     if (strcmp(argv[1], "names") == 0) {
         EnumChildWindows(window, print_child, 0);
