@@ -295,33 +295,23 @@ TEST(Discovery, TheNamedPortThenThePanelsLastPortComeFirst)
         EXPECT_EQ(initSerial(port, discovery, clock, {}, c.reason), c.result) << c.id;
         EXPECT_EQ(probes.last_scan(), c.probed) << c.id;
         EXPECT_EQ(discovery.last_port, c.result) << c.id << ": remembered for the next search";
+        const std::vector<SearchRecord> searches = probes.searches();
+        ASSERT_EQ(searches.size(), 1u) << c.id;
+        EXPECT_EQ(searches[0].reason.cause, c.reason.cause) << c.id;
+        EXPECT_EQ(searches[0].reason.port, c.reason.port) << c.id;
+        EXPECT_EQ(searches[0].result, c.result) << c.id << ": the report tells what started it and what it found";
     }
 }
 
-TEST(Discovery, ProbeLogKeepsWhatStartedTheLastSearchesAndWhatTheyFound)
+TEST(Discovery, ProbeLogKeepsTheLastSearches)
 {
-    test::PortFolder folder;
-    constexpr FakePanel kPanel[] = {{3, "901;956;"}};
-    Devices devices(folder, kPanel);
-    ASSERT_TRUE(devices.ok());
-    ProbeClock clock(devices);
-    PanelPort port;
     ProbeLog probes;
-    Discovery discovery{0, &probes};
-    ASSERT_EQ(initSerial(port, discovery, clock, {}, {SearchCause::arrival, 3}), 3);
-    std::vector<SearchRecord> searches = probes.searches();
-    ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].number, 1u);
-    EXPECT_EQ(searches[0].reason.cause, SearchCause::arrival);
-    EXPECT_EQ(searches[0].reason.port, 3);
-    EXPECT_EQ(searches[0].result, 3);
-
-    for (std::size_t i = 0; i < kSearchesKept; ++i) {
+    for (std::size_t i = 0; i < kSearchesKept + 1; ++i) {
         probes.begin_scan({SearchCause::periodic});
         probes.end_scan(kNothingFound);
     }
     probes.begin_scan({SearchCause::port_error, 3, 21});
-    searches = probes.searches();
+    const std::vector<SearchRecord> searches = probes.searches();
     ASSERT_EQ(searches.size(), kSearchesKept) << "the oldest go";
     EXPECT_EQ(searches.front().number, 3u);
     EXPECT_EQ(searches.back().number, kSearchesKept + 2);
