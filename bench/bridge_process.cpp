@@ -162,6 +162,11 @@ std::string BridgeProcess::port_link(int number) const
     return root_ + "/ports/com" + std::to_string(number);
 }
 
+std::string BridgeProcess::log_path() const
+{
+    return root_ + "/start/" + kStateFolder + "/Brindlecove_log.txt";
+}
+
 std::string BridgeProcess::output() const
 {
     std::ifstream in(root_ + "/output.txt", std::ios::binary);

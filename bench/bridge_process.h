@@ -41,6 +41,8 @@ public:
     // Where the virtual panel must link its device to be COM<number>.
     std::string port_link(int number) const;
     std::string record_path() const { return root_ + "/record.txt"; }
+    // The program's log, in its start directory's state folder.
+    std::string log_path() const;
     // What the program printed so far.
     std::string output() const;
 

@@ -91,7 +91,7 @@ int run(const SoakPlan& plan, std::uint32_t seed)
     }
     RecordFollower record(bridge.record_path());
     KnobLedger ledger(record);
-    SoakRig rig{panel, replay, ledger, record};
+    SoakRig rig{panel, replay, ledger, record, bridge};
     const auto began = std::chrono::steady_clock::now();
     const ProcessCpu cpu_before = read_process_cpu(bridge.pid());
     SoakResults results;

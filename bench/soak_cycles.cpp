@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -14,8 +16,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartBound = 20s;
-// From the replug: the program takes a panel for lost 20 to 30 s after its
-// last answer, then searches for it every 9 s, 2 s a probe.
+// From the replug: a silent panel is searched for every 9 s once the
+// program has given it up.
 constexpr auto kPanelBound = 90s;
 // From the restart: the program tries to connect every 250 ms.
 constexpr auto kSimBound = 4s;
@@ -50,9 +52,23 @@ std::string describe(const SimCycle& cycle, std::size_t index, std::size_t count
 std::string describe(const PanelCycle& cycle, std::size_t index, std::size_t count)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "panel cycle %zu/%zu (%s, unplugged %.2f s)", index + 1, count,
-                  phase_name(cycle.phase), seconds(cycle.down));
+    std::snprintf(text, sizeof text, "panel cycle %zu/%zu (%s, %s %.2f s)", index + 1, count,
+                  phase_name(cycle.phase), cycle.phase == PanelPhase::silent ? "silent" : "unplugged",
+                  seconds(cycle.down));
     return text;
+}
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void add(KindResults& results, double recovery_us)
+{
+    ++results.run;
+    ++results.recovered;
+    results.recovery_us.push_back(recovery_us);
 }
 
 class Cycles {
@@ -65,16 +81,19 @@ public:
 
 private:
     std::optional<SteadyTime> wait_for_display(SteadyTime deadline);
-    bool recovered(CycleKind kind, SteadyTime from, std::chrono::seconds bound, const std::string& name);
+    std::optional<double> recovered(CycleKind kind, SteadyTime from, std::chrono::seconds bound,
+                                    const std::string& name);
     bool send_after(long count, const std::string& name);
     void spin(long count, SteadyTime until);
     bool unplug_panel(const PanelCycle& cycle, const std::string& name);
     bool cut_discovery(const PanelCycle& cycle, const std::string& name);
+    bool plug_back(const PanelCycle& cycle);
     bool fail(const std::string& why);
 
     SoakRig& rig_;
     SoakResults& results_;
     SteadyTime zero_{};  // the double's first call: its clock starts there
+    int port_ = kFirstPanelPort;  // where the panel is plugged in
 };
 
 bool Cycles::start()
@@ -124,11 +143,38 @@ bool Cycles::panel(const PanelCycle& cycle, const std::string& name)
         return false;
     }
     rig_.replay.mark();
-    if (rig_.panel.replug() != 0) {
+    if (!plug_back(cycle)) {
         return fail(name + ": the panel could not be plugged in again");
     }
     const SteadyTime back = Clock::now();
-    return recovered(CycleKind::panel, back, kPanelBound, name) && send_after(cycle.after, name);
+    const std::optional<double> took = recovered(CycleKind::panel, back, kPanelBound, name);
+    if (!took) {
+        return false;
+    }
+    const RecoveryCause cause = last_recovery_cause(read_text(rig_.bridge.log_path()));
+    add(results_.phases[static_cast<std::size_t>(cycle.phase)], *took);
+    add(results_.causes[static_cast<std::size_t>(cause)], *took);
+    std::fprintf(stderr, "  found by the search after: %s\n", cause_name(cause));
+    return send_after(cycle.after, name);
+}
+
+// Back in the same socket, in the other one, or answering again.
+bool Cycles::plug_back(const PanelCycle& cycle)
+{
+    switch (cycle.phase) {
+    case PanelPhase::silent:
+        rig_.panel.set_silent(false);
+        return true;
+    case PanelPhase::other_port:
+        port_ = port_ == kFirstPanelPort ? kOtherPanelPort : kFirstPanelPort;
+        return rig_.panel.replug(rig_.bridge.port_link(port_)) == 0;
+    case PanelPhase::idle:
+    case PanelPhase::flood:
+    case PanelPhase::spin:
+    case PanelPhase::discovery:
+        break;
+    }
+    return rig_.panel.replug() == 0;
 }
 
 // The unplug falls where the cycle's phase says.
@@ -136,8 +182,14 @@ bool Cycles::unplug_panel(const PanelCycle& cycle, const std::string& name)
 {
     switch (cycle.phase) {
     case PanelPhase::idle:
+    case PanelPhase::other_port:
         std::this_thread::sleep_for(cycle.lead);
         break;
+    case PanelPhase::silent:
+        std::this_thread::sleep_for(cycle.lead);
+        rig_.ledger.disrupted();
+        rig_.panel.set_silent(true);
+        return true;
     case PanelPhase::flood:
         rig_.ledger.begin(KnobLedger::Expect::delivered);
         rig_.ledger.send(rig_.panel, cycle.burst);
@@ -196,23 +248,28 @@ std::optional<SteadyTime> Cycles::wait_for_display(SteadyTime deadline)
         deadline);
 }
 
-// Waits for the whole display, counted from `from` (the replug or the restart).
-bool Cycles::recovered(CycleKind kind, SteadyTime from, std::chrono::seconds bound, const std::string& name)
+// Waits for the whole display, counted from `from` (the replug or the
+// restart); how long it took, in microseconds, or none when it failed.
+std::optional<double> Cycles::recovered(CycleKind kind, SteadyTime from, std::chrono::seconds bound,
+                                        const std::string& name)
 {
     KindResults& results = results_.kinds[static_cast<std::size_t>(kind)];
     ++results.run;
     const std::optional<SteadyTime> shown = wait_for_display(from + bound);
     if (!shown) {
-        return fail(name + ": the panel did not show the whole display again within " +
-                    std::to_string(bound.count()) + " s");
+        fail(name + ": the panel did not show the whole display again within " + std::to_string(bound.count()) +
+             " s");
+        return std::nullopt;
     }
     if (*shown < from) {
-        return fail(name + ": the whole display was back before the disruption ended");
+        fail(name + ": the whole display was back before the disruption ended");
+        return std::nullopt;
     }
+    const double took = std::chrono::duration<double, std::micro>(*shown - from).count();
     ++results.recovered;
-    results.recovery_us.push_back(std::chrono::duration<double, std::micro>(*shown - from).count());
+    results.recovery_us.push_back(took);
     std::fprintf(stderr, "%s: recovered in %.2f s\n", name.c_str(), seconds(*shown - from));
-    return true;
+    return took;
 }
 
 bool Cycles::send_after(long count, const std::string& name)

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bridge_process.h"
 #include "display_replay.h"
 #include "knob_ledger.h"
 #include "record_follower.h"
+#include "soak_causes.h"
 #include "soak_plan.h"
 #include "vellbox-emu/virtual_panel.h"
 
@@ -25,6 +27,10 @@ struct KindResults {
 
 struct SoakResults {
     KindResults kinds[kCycleKinds];
+    // The panel cycles again, by phase and by what started the search that
+    // found the panel.
+    KindResults phases[kPanelPhases];
+    KindResults causes[kRecoveryCauses];
     std::vector<std::string> failures;
 };
 
@@ -33,6 +39,7 @@ struct SoakRig {
     DisplayReplay& replay;  // the panel's observer
     KnobLedger& ledger;
     RecordFollower& record;
+    const BridgeProcess& bridge;  // its port links and its log
 };
 
 // Waits for the program to show the aircraft, then runs the simulator cycles

@@ -16,12 +16,15 @@ constexpr Millis kSimUp[] = {Millis{5000}, Millis{7000}};
 // program gave it up and searches for it.
 constexpr Millis kShortDown[] = {Millis{50}, Millis{3000}};
 constexpr Millis kLongDown[] = {Millis{15000}, Millis{35000}};
+// A silent panel is given up 20 to 30 s after its last answer: it stays
+// silent beyond that.
+constexpr Millis kSilentDown[] = {Millis{32000}, Millis{40000}};
 constexpr Millis kIdleLead[] = {Millis{0}, Millis{2000}};
 // The program works a flood off within about 10 ms: the unplug must come at
 // once to find it under way, with half a message in the program's hands.
 constexpr Millis kFloodLead[] = {Millis{0}, Millis{4}};
-// The probe reads its answer a second after its request.
-constexpr Millis kProbeDelay[] = {Millis{0}, Millis{900}};
+// The probe reads its answer within a few milliseconds of its request.
+constexpr Millis kProbeDelay[] = {Millis{0}, Millis{30}};
 constexpr Millis kProbeDown[] = {Millis{50}, Millis{2000}};
 constexpr long kFlood[] = {100, 500};
 constexpr long kSpin[] = {20, 100};
@@ -30,8 +33,6 @@ constexpr long kWhileDown[] = {5, 20};
 // Messages go out while the simulator is down only when it stays down this
 // long: the program has noticed by half of it.
 constexpr Millis kDownForMessages{1000};
-
-constexpr PanelPhase kPhases[] = {PanelPhase::idle, PanelPhase::flood, PanelPhase::spin, PanelPhase::discovery};
 
 class Draw {
 public:
@@ -72,19 +73,25 @@ std::vector<SimCycle> sim_cycles(long count, Draw& draw)
 }
 
 // The phases take turns, and each comes back after a short and then after a
-// long time in turn (the discovery one always short: it is unplugged again).
+// long time in turn (the discovery one always short: it is unplugged again;
+// the silent one always long enough to be given up).
 PanelCycle panel_cycle(long index, Draw& draw)
 {
     PanelCycle cycle;
     const auto phases = static_cast<long>(std::size(kPhases));
     const PanelPhase phase = kPhases[index % phases];
-    const bool long_down = phase != PanelPhase::discovery && index / phases % 2 == 1;
+    const bool long_down =
+        phase != PanelPhase::discovery && phase != PanelPhase::silent && index / phases % 2 == 1;
     cycle.phase = phase;
     cycle.long_down = long_down;
-    cycle.down = long_down ? draw.between(kLongDown) : draw.between(kShortDown);
+    cycle.down = phase == PanelPhase::silent ? draw.between(kSilentDown)
+                 : long_down                 ? draw.between(kLongDown)
+                                             : draw.between(kShortDown);
     cycle.after = draw.between(kAfter);
     switch (phase) {
     case PanelPhase::idle:
+    case PanelPhase::other_port:
+    case PanelPhase::silent:
         cycle.lead = draw.between(kIdleLead);
         break;
     case PanelPhase::flood:
@@ -150,6 +157,8 @@ const char* phase_name(PanelPhase phase)
     case PanelPhase::flood: return "during a flood";
     case PanelPhase::spin: return "during a spin";
     case PanelPhase::discovery: return "during discovery";
+    case PanelPhase::other_port: return "into another port";
+    case PanelPhase::silent: return "silent, plugged in";
     }
     return "";
 }

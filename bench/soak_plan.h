@@ -4,6 +4,7 @@
 // program's first call on the library), the panel cycles as what the
 // benchmark does to the virtual panel once the simulator cycles are over.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,19 +32,28 @@ struct SimCycle {
 };
 
 enum class PanelPhase {
-    idle,       // nothing happening
-    flood,      // a flood of messages written at once is being handled
-    spin,       // a fast spin is arriving
-    discovery,  // the program's discovery is probing the replugged panel
+    idle,        // nothing happening
+    flood,       // a flood of messages written at once is being handled
+    spin,        // a fast spin is arriving
+    discovery,   // the program's discovery is probing the replugged panel
+    other_port,  // idle, and plugged back in under another port number
+    silent,      // the panel stays plugged in but answers nothing
 };
+inline constexpr std::size_t kPanelPhases = 6;
+inline constexpr PanelPhase kPhases[kPanelPhases] = {PanelPhase::idle,      PanelPhase::flood,      PanelPhase::spin,
+                                                     PanelPhase::discovery, PanelPhase::other_port, PanelPhase::silent};
+
+// The two port numbers the panel takes turns on when it changes sockets.
+inline constexpr int kFirstPanelPort = 3;
+inline constexpr int kOtherPanelPort = 5;
 
 struct PanelCycle {
     PanelPhase phase = PanelPhase::idle;
     long burst = 0;   // messages of the flood or spin
     Millis lead{0};   // idle: wait before the unplug; flood: after writing it
     long unplug_after = 0;  // spin: messages sent before the unplug
-    Millis down{0};   // unplugged for this long
-    bool long_down = false;  // so long that the program gives the panel up first
+    Millis down{0};   // unplugged (or silent) for this long
+    bool long_down = false;  // so long that the program's search after the loss finds nothing
     Millis probe_delay{0};  // discovery: from the probe's request to the unplug
     Millis probe_down{0};   // discovery: unplugged again for this long
     long after = 0;   // messages sent once the panel shows everything again

@@ -15,12 +15,10 @@ struct KindRow {
 };
 
 constexpr KindRow kKindRows[kCycleKinds] = {
-    {"panel unplug/replug", "from the replug"},
+    {"panel unplug or silence", "from the replug"},
     {"simulator quit/restart", "from the restart"},
     {"simulator crash/restart", "from the restart"},
 };
-
-constexpr PanelPhase kPhases[] = {PanelPhase::idle, PanelPhase::flood, PanelPhase::spin, PanelPhase::discovery};
 
 // Lines of the program's output shown when the soak failed.
 constexpr std::size_t kLastWords = 30;
@@ -70,17 +68,33 @@ bool print_kinds(const SoakPlan& plan, const SoakResults& results)
     return all;
 }
 
-void print_phases(const SoakPlan& plan)
+void print_row(const char* name, long planned, const KindResults& kind)
 {
-    std::printf("  panel cycles:");
+    const LatencySummary summary = summarize(kind.recovery_us);
+    std::printf("    %-28s %7ld %9ld   %.2f s, %.2f s\n", name, planned, kind.recovered, summary.median_us / 1e6,
+                summary.max_us / 1e6);
+}
+
+// The panel cycles by phase, then by what started the search that found the
+// panel (from the program's log), each from the replug.
+void print_phases(const SoakPlan& plan, const SoakResults& results)
+{
+    std::printf("    %-28s %7s %9s   %s\n", "panel cycles by phase", "planned", "recovered",
+                "from the replug: median, worst");
     for (const PanelPhase phase : kPhases) {
         const auto count = std::count_if(plan.panel.begin(), plan.panel.end(),
                                          [phase](const PanelCycle& c) { return c.phase == phase; });
-        std::printf(" %ld %s,", static_cast<long>(count), phase_name(phase));
+        print_row(phase_name(phase), static_cast<long>(count), results.phases[static_cast<std::size_t>(phase)]);
     }
     const auto long_down =
         std::count_if(plan.panel.begin(), plan.panel.end(), [](const PanelCycle& c) { return c.long_down; });
-    std::printf(" %ld of them unplugged until the program gave the panel up\n", static_cast<long>(long_down));
+    std::printf("    of them unplugged so long that the search at the loss found nothing: %ld\n",
+                static_cast<long>(long_down));
+    std::printf("    %-28s %7s\n", "by the search that found it", "cycles");
+    for (std::size_t c = 0; c < kRecoveryCauses; ++c) {
+        const KindResults& cause = results.causes[c];
+        print_row(cause_name(static_cast<RecoveryCause>(c)), cause.run, cause);
+    }
 }
 
 bool print_messages(const KnobTally& tally)
@@ -105,7 +119,7 @@ int report(const SoakPlan& plan, std::uint32_t seed, double minutes, const SoakR
                 "%.1f min\n",
                 plan.panel.size(), plan.sim.size(), seed, minutes);
     const bool recovered = print_kinds(plan, results);
-    print_phases(plan);
+    print_phases(plan, results);
     const bool kept = print_messages(tally);
     const long asked = prompts(end.output);
     std::printf("  program: %ld prompts, exit status %d, CPU %.1f s (%.2f %% of a core)\n", asked, end.exit_status,

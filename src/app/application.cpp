@@ -122,6 +122,7 @@ Application::Application(ApplicationSetup setup)
 {
     pace_.watch(sim_.parser);
     port_.set_traffic(&panel_traffic_);
+    port_.set_gone_notice([this] { flags_.hardware_wake.raise(); });
     link_.set_traffic(&sim_traffic_);
     discovery_.probes = &probes_;
     log_.start();
@@ -180,7 +181,8 @@ void Application::startSERIALTESTING()
 {
     // The first discovery runs here, on the window thread: the window waits.
     options_.EFIS_connected = 0;
-    const DiscoveryResult found = setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token());
+    const DiscoveryResult found =
+        setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token(), SearchReason{SearchCause::start});
     flags_.connectedPort = found.port;
     options_.EFIS_connected = found.efis;
     if (found.port != 0) {
@@ -199,9 +201,13 @@ void Application::startSERIALTESTING()
         setup_.poster,
         worker_desktop_,
         setup_.clock,
-        [this] { return setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token()); },
+        [this](const SearchReason& reason) {
+            return setup_.search_panel(port_, discovery_, setup_.clock, shutdown_.get_token(), reason);
+        },
         read_download_pages(files_),
         [this] { setup_.host.request_close(); },
+        [this] { return port_.port_errors(); },
+        port_opens,
     });
     roster_.started();
     // Both workers stop with the program's close, not by their threads' own tokens.
@@ -367,6 +373,15 @@ void Application::Minimize_Release()
 {
     window_.set_picture(Control::Minimize_button, Picture::None);
     setup_.host.minimize();
+}
+
+void Application::port_notice(PortChange change, int port)
+{
+    if (port < kFirstComPort || port > kLastComPort) {
+        return;
+    }
+    (change == PortChange::arrived ? flags_.port_arrived : flags_.port_removed) = port;
+    flags_.hardware_wake.raise();
 }
 
 void Application::RESET_DOWN()

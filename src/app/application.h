@@ -26,6 +26,7 @@
 #include "hardware/discovery.h"
 #include "hardware/panel_options.h"
 #include "hardware/panel_port.h"
+#include "hardware/port_notice.h"
 #include "profiles/simulator_state.h"
 #include "setup/folder_ops.h"
 #include "setup/wasm_startup.h"
@@ -66,8 +67,8 @@ public:
 // A panel discovery over the program's panel port, ended early by `stop`:
 // `discover_panel` in the program; tests script the results instead of
 // probing real COM ports.
-using PanelSearch =
-    std::function<DiscoveryResult(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)>;
+using PanelSearch = std::function<DiscoveryResult(PanelPort& port, Discovery& discovery, Clock& clock,
+                                                  const std::stop_token& stop, const SearchReason& reason)>;
 
 // What the application is built from besides its own state.
 struct ApplicationSetup {
@@ -146,6 +147,11 @@ public:
     void key(Key key);
     // The focus moved by other means: a click into the path box.
     void focus(Control control);
+
+    // From any thread: the system's word that a COM port arrived or was
+    // removed (the window's device notices on Windows, the port folder's
+    // watch natively), handed to the hardware worker.
+    void port_notice(PortChange change, int port);
 
     // Window handlers.
     void Close_Clicked();

@@ -64,6 +64,8 @@ DiagnosticsFacts Application::diagnostics_facts() const
     gather_file_facts(facts, files_, setup_.roaming_folder, setup_state_.install.WASM_folder.get());
     facts.editions = edition_lines(setup_state_.discovery);
     facts.probes = probes_.last_scan();
+    facts.searches = search_lines(probes_.searches());
+    facts.port_errors = port_error_words(port_.port_errors());
     facts.panel = panel_words(flags_.connectedPort) + (flags_.hardwareconnected == 1 ? ", answering" : "");
     facts.builddate = build_date(window_, flags_.builddate);
     facts.efis = options_.EFIS_connected == 1 ? "attached" : "not attached";

@@ -43,6 +43,34 @@ constexpr OptionName<NdSelector> kSelectorNames[] = {{NdSelector::standard, "DEF
 constexpr OptionName<EfisSides> kSideNames[] = {
     {EfisSides::both, "BOTH"}, {EfisSides::captain, "CAPT"}, {EfisSides::first_officer, "F/O"}};
 
+std::string com(int port)
+{
+    return "COM" + std::to_string(port);
+}
+
+std::string cause_words(const SearchReason& reason)
+{
+    switch (reason.cause) {
+    case SearchCause::start:
+        return "the operating page opened";
+    case SearchCause::presence:
+        return "the panel stopped answering on " + com(reason.port);
+    case SearchCause::periodic:
+        return "the search every third period";
+    case SearchCause::reset:
+        return "the Reset button";
+    case SearchCause::port_error:
+        return "port error " + std::to_string(reason.os_error) + " on " + com(reason.port);
+    case SearchCause::removal:
+        return "the system's removal notice of " + com(reason.port);
+    case SearchCause::arrival:
+        return "the system's arrival notice of " + com(reason.port);
+    case SearchCause::port_back:
+        return com(reason.port) + " opened again";
+    }
+    return "unknown";
+}
+
 // An unknown value shows the number stored.
 template <typename Option, std::size_t N>
 std::string option_words(const OptionName<Option> (&names)[N], Option value, int stored)
@@ -97,6 +125,26 @@ std::string panel_words(int connectedPort)
     default:
         return "on COM" + std::to_string(connectedPort);
     }
+}
+
+std::vector<std::string> search_lines(const std::vector<SearchRecord>& searches)
+{
+    std::vector<std::string> lines;
+    for (const SearchRecord& search : searches) {
+        const std::string found = search.result < 0 ? "still searching" : panel_words(search.result);
+        lines.push_back("Search " + std::to_string(search.number) + ", after " + cause_words(search.reason) +
+                        ": " + found);
+    }
+    return lines;
+}
+
+std::string port_error_words(const PortErrors& errors)
+{
+    if (errors.count == 0) {
+        return "none";
+    }
+    return std::to_string(errors.count) + ", the last error " + std::to_string(errors.last_error) +
+           (errors.gone ? ", the port's device gone" : "");
 }
 
 std::string library_words(SimLibraryState state)

@@ -7,6 +7,8 @@
 
 #include "app/diagnostics_report.h"
 #include "app/file_locations.h"
+#include "hardware/discovery.h"
+#include "hardware/panel_port.h"
 #include "setup/discovery_state.h"
 #include "sim/sim_link.h"
 
@@ -22,6 +24,9 @@ std::vector<std::string> edition_lines(const DiscoveryState& discovery);
 
 // A discovery result (port, 600, 700 or 0) in words.
 std::string panel_words(int connectedPort);
+// Each search kept: what started it and what it found.
+std::vector<std::string> search_lines(const std::vector<SearchRecord>& searches);
+std::string port_error_words(const PortErrors& errors);
 std::string library_words(SimLibraryState state);
 // The profile set up last, by its log name; empty when none is.
 std::string aircraft_words(int old_aircraft);

@@ -28,6 +28,19 @@ std::vector<std::string> file_lines(const DiagnosticsFacts& facts)
     return lines;
 }
 
+// The panel as found, then what the port said and what started each search.
+std::vector<std::string> panel_lines(const DiagnosticsFacts& facts)
+{
+    std::vector<std::string> lines = {
+        "Panel: " + facts.panel,
+        "Firmware build date: " + or_none(facts.builddate),
+        "EFIS panel: " + facts.efis,
+        "Port errors: " + or_none(facts.port_errors),
+    };
+    lines.insert(lines.end(), facts.searches.begin(), facts.searches.end());
+    return lines;
+}
+
 }  // namespace
 
 std::vector<ReportSection> report_sections(const DiagnosticsFacts& facts)
@@ -41,8 +54,7 @@ std::vector<ReportSection> report_sections(const DiagnosticsFacts& facts)
           "Installed module folder: " + or_none(facts.installed_module),
           "Installed module content: " + facts.installed_module_hash}},
         {"Ports probed", or_none(facts.probes)},
-        {"Panel",
-         {"Panel: " + facts.panel, "Firmware build date: " + or_none(facts.builddate), "EFIS panel: " + facts.efis}},
+        {"Panel", panel_lines(facts)},
         {"Simulator",
          {"SimConnect library: " + facts.library, "Simulator: " + facts.simulator,
           "Aircraft profile: " + or_none(facts.aircraft)}},

@@ -35,6 +35,8 @@ struct DiagnosticsFacts {
     std::string panel;                // the discovery's result in words
     std::string builddate;
     std::string efis;
+    std::string port_errors;             // the panel port's failed operations
+    std::vector<std::string> searches;   // what started each search kept, and what it found
     // The simulator.
     std::string library;
     std::string simulator;

@@ -1,5 +1,6 @@
 #include "app/hardware_worker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/stoppable_clock.h"
@@ -29,13 +30,36 @@ bool is_incompatible(int port)
     return port == kNewerFirmwareFound || port == kOtherFirmwareFound;
 }
 
+// What the log says about a search's cause, for the causes that the panel
+// port or the system give; empty for the others.
+std::string cause_words(const SearchReason& reason)
+{
+    switch (reason.cause) {
+    case SearchCause::port_error:
+        return "Port error " + std::to_string(reason.os_error) + ", panel lost";
+    case SearchCause::removal:
+        return "Port removal notice, panel lost";
+    case SearchCause::arrival:
+        return "Port arrival notice";
+    case SearchCause::port_back:
+        return "Port back";
+    case SearchCause::start:
+    case SearchCause::presence:
+    case SearchCause::periodic:
+    case SearchCause::reset:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
-DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop)
+DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop,
+                               const SearchReason& reason)
 {
     port.closeSerial();
     StoppableClock waits(clock, stop);
-    const int found = initSerial(port, discovery, waits, stop);
+    const int found = initSerial(port, discovery, waits, stop, reason);
     return {found, return_efis(discovery)};
 }
 
@@ -50,6 +74,8 @@ HardwareWorker::HardwareWorker(HardwareWorkerLinks links) : links_(std::move(lin
 void HardwareWorker::OnDoWork1(std::stop_token stop)
 {
     stop_ = std::move(stop);
+    // The program's close ends a pause as a notice does.
+    const std::stop_callback relay(stop_, [this] { links_.flags.hardware_wake.raise(); });
     links_.flags.SERIALtrend_on = 1;
     state_.period = kPeriodSearching;
     while (!stop_.stop_requested()) {
@@ -63,9 +89,73 @@ void HardwareWorker::OnDoWork1(std::stop_token stop)
     }
 }
 
+// The period, unless a notice for the worker ends it; looks at the lost
+// port on the way.
 void HardwareWorker::pause()
 {
-    links_.clock.sleep_unless_stopped(kPeriodUnit * state_.period, stop_);
+    const Millis end = links_.clock.now() + kPeriodUnit * state_.period;
+    while (!stop_.stop_requested() && links_.clock.now() < end) {
+        Millis step = end - links_.clock.now();
+        if (state_.lost_port != 0) {
+            step = std::min(step, kPortLook);
+        }
+        links_.clock.sleep_unless_stopped(step, links_.flags.hardware_wake.pause_token());
+        if (notice_due()) {
+            return;
+        }
+    }
+}
+
+// Takes what came during the pause and drops what does not concern the
+// worker; true when the rest wants a pass now.
+bool HardwareWorker::notice_due()
+{
+    take_notices();
+    SharedFlags& flags = links_.flags;
+    if (flags.SERIALstartloop != 1) {
+        return false;
+    }
+    if (flags.hardwareconnected == 1) {
+        // With the panel there, an arrival is another device's.
+        state_.arrival.reset();
+        if (state_.port_removed != flags.connectedPort) {
+            state_.port_removed = 0;
+        }
+        const bool gone = links_.port_errors && links_.port_errors().gone;
+        return gone || state_.port_removed != 0;
+    }
+    state_.port_removed = 0;
+    look_at_lost_port();
+    return state_.arrival.has_value();
+}
+
+// Requests are taken after their wake is cleared: a notice raised meanwhile
+// wakes the next pause.
+void HardwareWorker::take_notices()
+{
+    SharedFlags& flags = links_.flags;
+    flags.hardware_wake.clear();
+    if (const int arrived = flags.port_arrived.exchange(0); arrived != 0) {
+        state_.arrival = SearchReason{SearchCause::arrival, arrived};
+    }
+    if (const int removed = flags.port_removed.exchange(0); removed != 0) {
+        state_.port_removed = removed;
+    }
+}
+
+// The lost port opening after it was away is the panel coming back, for
+// one search; a port that opens and holds no panel is not searched again
+// until it has been away.
+void HardwareWorker::look_at_lost_port()
+{
+    if (state_.lost_port == 0 || state_.arrival || !links_.port_opens) {
+        return;
+    }
+    const bool opens = links_.port_opens(state_.lost_port);
+    if (opens && state_.lost_port_away) {
+        state_.arrival = SearchReason{SearchCause::port_back, state_.lost_port};
+    }
+    state_.lost_port_away = !opens;
 }
 
 WorkerStep HardwareWorker::pass()
@@ -82,9 +172,12 @@ WorkerStep HardwareWorker::pass()
         return WorkerStep::End;
     }
     // One reading for the whole pass: the simulator worker clears the count
-    // meanwhile. The Reset button's request counts as the panel lost.
+    // meanwhile. The Reset button's request, the port's own word and the
+    // system's notice count as the panel lost.
     int unanswered = flags.hardwarecheckfail;
-    if (flags.rediscovery_requested.exchange(0) != 0) {
+    take_notices();
+    const std::optional<SearchReason> loss = take_loss();
+    if (loss) {
         unanswered = kLostAfter;
         flags.hardwarecheckfail = kLostAfter;
     }
@@ -92,9 +185,13 @@ WorkerStep HardwareWorker::pass()
         panel_answering();
     }
     if (unanswered == kLostAfter) {
-        panel_lost();
+        panel_lost(loss.value_or(SearchReason{SearchCause::presence, flags.connectedPort}));
+    } else if (state_.arrival && flags.hardwareconnected != 1) {
+        const SearchReason arrival = *state_.arrival;
+        state_.arrival.reset();
+        rediscover(Search::Periodic, arrival);
     } else if (unanswered > kSearchEvery && unanswered % kSearchEvery == 0 && !is_incompatible(flags.connectedPort)) {
-        rediscover(Search::Periodic);
+        rediscover(Search::Periodic, SearchReason{SearchCause::periodic});
     }
     if (flags.MSFSstartloop == 1) {
         ++flags.hardwarecheckfail;
@@ -103,6 +200,35 @@ WorkerStep HardwareWorker::pass()
         state_.period = kPeriodNoSimulator;
     }
     return WorkerStep::Continue;
+}
+
+// Logs the panel port's new errors; a loss for the pass besides the presence
+// rule's, or none.
+std::optional<SearchReason> HardwareWorker::take_loss()
+{
+    SharedFlags& flags = links_.flags;
+    const PortErrors errors = links_.port_errors ? links_.port_errors() : PortErrors{};
+    const bool new_error = errors.count != state_.port_errors_seen;
+    state_.port_errors_seen = errors.count;
+    const int port = flags.connectedPort;
+    const bool connected = flags.hardwareconnected == 1;
+    const bool removed = std::exchange(state_.port_removed, 0) == port && connected;
+    const bool reset = flags.rediscovery_requested.exchange(0) != 0;
+    const bool port_said = !reset && connected && errors.gone;
+    // The error that loses the panel is told with the loss.
+    if (new_error && !port_said) {
+        log_port("Port error " + std::to_string(errors.last_error), port);
+    }
+    if (reset) {
+        return SearchReason{SearchCause::reset, port};
+    }
+    if (!port_said && !removed) {
+        return std::nullopt;
+    }
+    state_.lost_port = port;
+    state_.lost_port_away = true;
+    return port_said ? SearchReason{SearchCause::port_error, port, errors.last_error}
+                     : SearchReason{SearchCause::removal, port};
 }
 
 WorkerStep HardwareWorker::handle_build_date()
@@ -133,19 +259,22 @@ void HardwareWorker::panel_answering()
     post_settings_visibility(SettingsMoment::Check);
 }
 
-void HardwareWorker::panel_lost()
+void HardwareWorker::panel_lost(const SearchReason& reason)
 {
     state_.period = kPeriodSearching;
     links_.flags.hardwareconnected = 0;
     post_lamp(Control::HardwareLED, Picture::None);
     post_lamp(Control::EFIS_LED, Picture::None);
-    rediscover(Search::AfterLoss);
+    rediscover(Search::AfterLoss, reason);
 }
 
-void HardwareWorker::rediscover(Search search)
+void HardwareWorker::rediscover(Search search, const SearchReason& reason)
 {
+    if (const std::string words = cause_words(reason); !words.empty()) {
+        log_port(words, reason.port);
+    }
     links_.options.EFIS_connected = 0;
-    const DiscoveryResult found = links_.rediscover();
+    const DiscoveryResult found = links_.rediscover(reason);
     if (stop_.stop_requested()) {
         // The program is closing: the search was cut short, and the panel
         // last found is the one its close blanks.
@@ -197,6 +326,8 @@ void HardwareWorker::other_firmware_found(Search search)
 void HardwareWorker::panel_found(int port, Search search)
 {
     links_.log.append("-Brindlecove - connected Port: " + std::to_string(port) + " -\n");
+    state_.lost_port = 0;
+    state_.arrival.reset();
     post_lamp(Control::HardwareLED, Picture::Green);
     const Picture detached = search == Search::AfterLoss ? Picture::White : Picture::None;
     post_lamp(Control::EFIS_LED, links_.options.EFIS_connected == 1 ? Picture::Green : detached);
@@ -207,6 +338,12 @@ void HardwareWorker::panel_found(int port, Search search)
     links_.flags.setup_requested = 1;
     links_.options.display_reset_requested = 1;
     links_.flags.simulator_wake.raise();
+}
+
+// In the style of the other panel lines: "-Brindlecove - <what> - Port: <n> -".
+void HardwareWorker::log_port(const std::string& what, int port)
+{
+    links_.log.append("-Brindlecove - " + what + " - Port: " + std::to_string(port) + " -\n");
 }
 
 void HardwareWorker::post_lamp(Control lamp, Picture picture)

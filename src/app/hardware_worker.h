@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <stop_token>
 
@@ -23,6 +24,10 @@ inline constexpr int kPeriodFound = 50;
 inline constexpr int kPeriodAnswering = 100;
 inline constexpr int kPeriodNoSimulator = 100;
 inline constexpr Millis kPeriodUnit{100};
+// While the panel is away after its port said so, its port is looked at
+// this often: where no arrival notice comes (Wine), its opening again is
+// the sign that the panel is back.
+inline constexpr Millis kPortLook{500};
 
 // Panel firmware built before this date is too old for this program.
 inline constexpr int kFirmwareFloor = 20241117;
@@ -32,11 +37,13 @@ struct DiscoveryResult {
     int port = 0;  // a port number, 600, 700 or 0
     int efis = 0;  // `return_efis`
 };
-using PanelRediscovery = std::function<DiscoveryResult()>;
+using PanelRediscovery = std::function<DiscoveryResult(const SearchReason& reason)>;
 
-// Closes the panel port and searches every COM port for the panel again. A
-// `stop` request ends the search within a moment, with nothing found.
-DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop);
+// Closes the panel port and searches every COM port for the panel again,
+// the one `reason` names and the panel's last one first. A `stop` request
+// ends the search within a moment, with nothing found.
+DiscoveryResult discover_panel(PanelPort& port, Discovery& discovery, Clock& clock, const std::stop_token& stop,
+                               const SearchReason& reason = {});
 
 // Shows the panel's build date in `firmwareversion`; a window change, posted.
 void builddateupdate(WindowModel& window, const std::string& text);
@@ -46,6 +53,15 @@ struct HardwareWorkerState {
     int newfirmwareprompt = 0;  // the newer-firmware prompt was answered Yes
     int otherwareprompt = 0;    // the SPAD.neXt prompt was answered
     int period = kPeriodSearching;  // 100 ms units
+    // Notices taken and not yet served: a search for a port that arrived or
+    // came back, the port the system said was removed (0 none).
+    std::optional<SearchReason> arrival;
+    int port_removed = 0;
+    unsigned port_errors_seen = 0;  // the panel port's errors already logged
+    // The port lost to a port error or a removal, looked at until the panel
+    // is found (0 none), and whether it was away at the last look.
+    int lost_port = 0;
+    bool lost_port_away = false;
 };
 
 // Everything outside the worker that it reads, writes or calls; the
@@ -63,6 +79,11 @@ struct HardwareWorkerLinks {
     // Runs on the worker's thread when the worker ended because the user
     // accepted the firmware update; the application closes the window.
     std::function<void()> close_window;
+    // What the panel port's failed operations said (`PanelPort::port_errors`);
+    // empty: the port never fails.
+    std::function<PortErrors()> port_errors;
+    // Whether a COM port opens now (`port_opens`); empty: none does.
+    std::function<bool(int port)> port_opens;
 };
 
 enum class WorkerStep { Continue, End };
@@ -76,7 +97,10 @@ public:
 
     // The worker's body: passes and pauses until `stop` is requested or the
     // user accepted the firmware update (then `close_window`). A stop ends
-    // the pause at once; a search it ends changes nothing.
+    // the pause at once; a search it ends changes nothing. A notice for the
+    // worker (`hardware_wake`) ends the pause too, and the next pass serves
+    // it: the panel port gone, the system's removal of its port, a port that
+    // arrived while no panel is there.
     void OnDoWork1(std::stop_token stop);
 
     // One pass without its pause; End once the user accepted the firmware update.
@@ -88,10 +112,15 @@ private:
     enum class Search { AfterLoss, Periodic };
 
     void pause();
+    bool notice_due();
+    void take_notices();
+    void look_at_lost_port();
+    std::optional<SearchReason> take_loss();
     WorkerStep handle_build_date();
     void panel_answering();
-    void panel_lost();
-    void rediscover(Search search);
+    void panel_lost(const SearchReason& reason);
+    void rediscover(Search search, const SearchReason& reason);
+    void log_port(const std::string& what, int port);
     void newer_firmware_found(Search search);
     void other_firmware_found(Search search);
     void panel_found(int port, Search search);

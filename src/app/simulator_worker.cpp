@@ -49,6 +49,13 @@ void SimulatorWorker::serve_requests()
     if (take_request(context_.options.display_reset_requested)) {
         resetDISPLAY(context_.display, context_.feedback);
     }
+    // What a panel sent and nobody handled before it was lost goes with it:
+    // left in the parser, it would pass for work, and no pause would wait.
+    const bool panel_served = context_.flags.hardwareconnected == 1;
+    if (state_.panel_served && !panel_served) {
+        context_.parser = InboundParser{};
+    }
+    state_.panel_served = panel_served;
     // A command the panel never got leaves it showing an old value, limit or
     // label until that changes again: after a failed write the panel is set
     // up and drawn again, as when it returns.

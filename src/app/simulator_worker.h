@@ -26,6 +26,7 @@ inline constexpr Millis kIdlePause{10};
 struct SimulatorWorkerState {
     int old_MSFSON = 9;               // connection state last written to the log
     int hardwareconnected_old = 999;  // `hardwareconnected` seen by the previous pass
+    bool panel_served = false;        // the panel was taken as present at the last step
     bool connect_work_due = true;     // the profiles' connection work, due again once a pass ran
     int WASM_ignore = 0;              // 1 once the user declined the module re-install
     std::optional<Millis> last_open;  // time of the last connection attempt

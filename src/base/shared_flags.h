@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 
+#include "base/pause_break.h"
 #include "base/wake_signal.h"
 
 namespace skarveld {
@@ -31,6 +32,14 @@ struct SharedFlags {
     std::atomic<int> setup_requested{0};
     std::atomic<int> old_aircraft{9};       // profile set up last; written by the simulator worker only
     std::atomic<int> EFIS_tab_status{0};    // 1 while the EFIS settings tab is shown
+    // The COM port the system announced as arrived, or as removed, last (the
+    // window on Windows, the port folder's watch natively), until the
+    // hardware worker takes it; 0 none. Raised with `hardware_wake`.
+    std::atomic<int> port_arrived{0};
+    std::atomic<int> port_removed{0};
+    // Ends the hardware worker's pause for those notices and for the panel
+    // port's own word that its device is gone.
+    PauseBreak hardware_wake;
     // Raised for work of the simulator worker that neither the panel's bytes
     // nor the simulator's messages announce: a stop, a set-up or display
     // request, a panel found.

@@ -8,27 +8,15 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <string>
 
+#include "hardware/port_folder.h"
 #include "hardware/serial_port.h"
 
 namespace skarveld {
 namespace {
 
 int fd_of(PortHandle h) { return static_cast<int>(h.os); }
-
-std::string port_folder()
-{
-    if (const char* dir = std::getenv("SKARVELD_PORT_DIR"); dir != nullptr && *dir != '\0') {
-        return dir;
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        return {};
-    }
-    return std::string(home) + "/.skarveld/dosdevices";
-}
 
 // Byte-transparent like a Windows COM port: no line editing, echo, signals,
 // CR/LF mapping or software flow control, and reads that never wait. Byte
@@ -63,7 +51,35 @@ std::chrono::milliseconds write_budget(std::size_t size)
     return std::chrono::milliseconds(50 + 10 * static_cast<long long>(size));
 }
 
+// Errors after which the descriptor leads nowhere: the line hung up (a
+// pseudo-terminal whose other end closed, a USB adapter unplugged) or the
+// device went away.
+constexpr int kRemovalErrors[] = {EIO, ENXIO, ENODEV, EBADF, EPIPE};
+
+PortOutcome failed(int count, int error)
+{
+    return {count, {port_failure(static_cast<unsigned long>(error)), static_cast<unsigned long>(error)}};
+}
+
+// A hung-up line reads as empty, and polls as hung up for good. It counts as
+// EIO, the error its writes get.
+PortOutcome empty_read(int fd)
+{
+    pollfd line{fd, POLLIN, 0};
+    if (poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        return failed(0, EIO);
+    }
+    return {};
+}
+
 }  // namespace
+
+PortFailure port_failure(unsigned long os_error)
+{
+    const bool removal = std::find(std::begin(kRemovalErrors), std::end(kRemovalErrors),
+                                   static_cast<int>(os_error)) != std::end(kRemovalErrors);
+    return removal ? PortFailure::removed : PortFailure::transient;
+}
 
 PortHandle platform_open_port(int port)
 {
@@ -100,10 +116,10 @@ int SetPortBoudRate(PortHandle h, int rate)
     return tcsetattr(fd_of(h), TCSANOW, &settings) == 0 ? 1 : 0;
 }
 
-int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
+PortOutcome platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
 {
     if (h.is_none() || bytes == nullptr || size > INT_MAX) {
-        return -1;
+        return {-1, {}};
     }
     const auto deadline = std::chrono::steady_clock::now() + write_budget(size);
     std::size_t written = 0;
@@ -117,7 +133,7 @@ int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            return -1;
+            return failed(-1, errno);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -126,25 +142,30 @@ int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
         pollfd writable{fd_of(h), POLLOUT, 0};
         poll(&writable, 1, static_cast<int>(left.count()));
     }
-    return static_cast<int>(written);
+    return {static_cast<int>(written), {}};
 }
 
-int platform_read_available(PortHandle h, char* buffer, int max_length)
+PortOutcome platform_read_available(PortHandle h, char* buffer, int max_length)
 {
     if (buffer == nullptr || max_length < 0) {
-        return 0;
+        return {};
     }
     buffer[0] = '\0';
     if (h.is_none() || max_length == 0) {
-        return 0;
+        return {};
     }
     ssize_t n = 0;
     do {
         n = read(fd_of(h), buffer, static_cast<std::size_t>(max_length));
     } while (n < 0 && errno == EINTR);
-    const int count = n > 0 ? static_cast<int>(n) : 0;
-    buffer[count] = '\0';
-    return count;
+    if (n > 0) {
+        buffer[n] = '\0';
+        return {static_cast<int>(n), {}};
+    }
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        return failed(0, errno);
+    }
+    return empty_read(fd_of(h));
 }
 
 void ClosePort(PortHandle h)
@@ -159,8 +180,11 @@ PortArrival::PortArrival() = default;
 
 PortArrival::~PortArrival() = default;
 
-std::intptr_t PortArrival::arm(PortHandle h)
+std::intptr_t PortArrival::arm(PortHandle h, PortError* error)
 {
+    if (error != nullptr) {
+        *error = {};
+    }
     return h.os;
 }
 

@@ -40,35 +40,68 @@ enum class Pending { Wait, Cancel };
 // port opened without FILE_FLAG_OVERLAPPED would. With Pending::Cancel an
 // operation that did not end at once is cancelled instead: Wine keeps an
 // overlapped read pending until a byte comes, whatever the time-outs say.
-// False when it failed; `done` is the count transferred.
+// The error it failed with, 0 when it worked; `done` is the count transferred.
 template <typename Start>
-bool transfer(HANDLE port, Pending pending, DWORD& done, Start start)
+DWORD transfer(HANDLE port, Pending pending, DWORD& done, Start start)
 {
     done = 0;
     OVERLAPPED overlapped{};
     overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (overlapped.hEvent == nullptr) {
-        return false;
+        return GetLastError();
     }
     BOOL ok = start(&overlapped);
-    const bool started = ok || GetLastError() == ERROR_IO_PENDING;
+    DWORD error = ok ? 0 : GetLastError();
+    const bool started = ok || error == ERROR_IO_PENDING;
     const bool cancelled = !ok && started && pending == Pending::Cancel && CancelIoEx(port, &overlapped);
     if (started) {
         ok = GetOverlappedResult(port, &overlapped, &done, TRUE);
+        error = ok ? 0 : GetLastError();
         // What a cancelled operation moved before it ended still counts.
-        if (!ok && cancelled && GetLastError() == ERROR_OPERATION_ABORTED) {
-            ok = TRUE;
+        if (!ok && cancelled && error == ERROR_OPERATION_ABORTED) {
+            error = 0;
         }
     }
     CloseHandle(overlapped.hEvent);
-    return ok != FALSE;
+    return error;
+}
+
+PortError error_of(DWORD code)
+{
+    return {port_failure(code), code};
 }
 
 // A cancelled wait, or one whose port was closed, ends at once; only a
 // broken driver keeps one longer than this.
 constexpr DWORD kWaitEndLimitMs = 1000;
 
+// Errors a port's handle gives once its device has gone.
+constexpr DWORD kRemovalErrors[] = {
+    // A removed USB serial device, on Windows.
+    ERROR_ACCESS_DENIED,
+    ERROR_BAD_COMMAND,
+    ERROR_OPERATION_ABORTED,
+    ERROR_DEVICE_REMOVED,
+    // A pseudo-terminal whose other end closed, under Wine.
+    ERROR_NOT_READY,
+    ERROR_BROKEN_PIPE,
+    // Serial drivers for a device that stopped or went.
+    ERROR_GEN_FAILURE,
+    ERROR_DEVICE_NOT_CONNECTED,
+    ERROR_INVALID_HANDLE,
+};
+
 }  // namespace
+
+PortFailure port_failure(unsigned long os_error)
+{
+    for (const DWORD code : kRemovalErrors) {
+        if (code == os_error) {
+            return PortFailure::removed;
+        }
+    }
+    return PortFailure::transient;
+}
 
 // One WaitCommEvent at a time, with the event it sets. Kept on the heap so
 // that a wait the OS never ends can be left to it (see end_wait).
@@ -167,39 +200,42 @@ int SetPortBoudRate(PortHandle h, int rate)
     return SetCommState(handle_of(h), &state) ? 1 : 0;
 }
 
-int platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
+PortOutcome platform_send_bytes(PortHandle h, const char* bytes, std::size_t size)
 {
     if (h.is_none() || bytes == nullptr || size > INT_MAX) {
-        return -1;
+        return {-1, {}};
     }
     const HANDLE port = handle_of(h);
     DWORD written = 0;
-    const bool ok = transfer(port, Pending::Wait, written, [&](OVERLAPPED* overlapped) {
+    const DWORD error = transfer(port, Pending::Wait, written, [&](OVERLAPPED* overlapped) {
         return WriteFile(port, bytes, static_cast<DWORD>(size), nullptr, overlapped);
     });
-    return ok ? static_cast<int>(written) : -1;
+    return error == 0 ? PortOutcome{static_cast<int>(written), {}} : PortOutcome{-1, error_of(error)};
 }
 
-int platform_read_available(PortHandle h, char* buffer, int max_length)
+PortOutcome platform_read_available(PortHandle h, char* buffer, int max_length)
 {
     if (buffer == nullptr || max_length < 0) {
-        return 0;
+        return {};
     }
     buffer[0] = '\0';
+    if (h.is_none() || max_length == 0) {
+        return {};
+    }
     COMMTIMEOUTS timeouts = kReadNowTimeouts;
-    if (h.is_none() || max_length == 0 || !SetCommTimeouts(handle_of(h), &timeouts)) {
-        return 0;
+    if (!SetCommTimeouts(handle_of(h), &timeouts)) {
+        return {0, error_of(GetLastError())};
     }
     const HANDLE port = handle_of(h);
     DWORD read = 0;
-    const bool ok = transfer(port, Pending::Cancel, read, [&](OVERLAPPED* overlapped) {
+    const DWORD error = transfer(port, Pending::Cancel, read, [&](OVERLAPPED* overlapped) {
         return ReadFile(port, buffer, static_cast<DWORD>(max_length), nullptr, overlapped);
     });
-    if (!ok || read > static_cast<DWORD>(max_length)) {
+    if (error != 0 || read > static_cast<DWORD>(max_length)) {
         read = 0;
     }
     buffer[read] = '\0';
-    return static_cast<int>(read);
+    return {static_cast<int>(read), error == 0 ? PortError{} : error_of(error)};
 }
 
 void ClosePort(PortHandle h)
@@ -216,8 +252,11 @@ PortArrival::~PortArrival()
     release_arrival_state(state_);
 }
 
-std::intptr_t PortArrival::arm(PortHandle h)
+std::intptr_t PortArrival::arm(PortHandle h, PortError* error)
 {
+    PortError ignored;
+    PortError& failure = error != nullptr ? *error : ignored;
+    failure = {};
     const HANDLE port = handle_of(h);
     if (state_ != nullptr && state_->waiting_on != nullptr) {
         if (!h.is_none() && state_->waiting_on == port && !is_set(state_->event)) {
@@ -241,6 +280,7 @@ std::intptr_t PortArrival::arm(PortHandle h)
     COMSTAT queue{};
     DWORD errors = 0;
     if (!ClearCommError(port, &errors, &queue)) {
+        failure = error_of(GetLastError());
         return -1;
     }
     if (queue.cbInQue > 0) {
@@ -253,7 +293,8 @@ std::intptr_t PortArrival::arm(PortHandle h)
         SetEvent(state.event);
         return waitable;
     }
-    if (GetLastError() != ERROR_IO_PENDING) {
+    if (const DWORD refused = GetLastError(); refused != ERROR_IO_PENDING) {
+        failure = error_of(refused);
         return -1;
     }
     state.waiting_on = port;

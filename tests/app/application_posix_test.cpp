@@ -126,7 +126,8 @@ TEST(ApplicationOnPosix, CloseDuringASearchStopsItAndStillShutsThePanelDown)
     ASSERT_TRUE(com3.ok());
     AppRig rig;
     std::atomic<bool> searching{false};
-    rig.search_override = [&searching](PanelPort& port, Discovery&, Clock&, const std::stop_token& stop) {
+    rig.search_override = [&searching](PanelPort& port, Discovery&, Clock&, const std::stop_token& stop,
+                                       const SearchReason&) {
         if (!port.is_open()) {
             port.replace(OpenPort(3));
             return DiscoveryResult{3, 0};

@@ -91,10 +91,10 @@ struct AppRig {
         }
         KnownFolders known{(dir.path() / "roaming").string(), (dir.path() / "local").string()};
         PanelSearch search = [this](PanelPort& port, Discovery& discovery, Clock& clock,
-                                    const std::stop_token& stop) {
+                                    const std::stop_token& stop, const SearchReason& reason) {
             ++searches;
             if (search_override) {
-                return search_override(port, discovery, clock, stop);
+                return search_override(port, discovery, clock, stop, reason);
             }
             return found;
         };

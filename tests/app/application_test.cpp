@@ -163,6 +163,36 @@ TEST(Application, ResetDarkensTheLampsAndAsksForANewSetUpAndDiscovery)
     EXPECT_EQ(app.window().picture_of(Control::Reset), Picture::None);
 }
 
+struct NoticeCase {
+    const char* id;
+    PortChange change;
+    int port;
+    int arrived;  // the requests the hardware worker finds
+    int removed;
+};
+
+constexpr NoticeCase kNoticeCases[] = {
+    {"arrival", PortChange::arrived, 5, 5, 0},
+    {"removal", PortChange::removed, 12, 0, 12},
+    {"highest-port", PortChange::arrived, 256, 256, 0},
+    {"no-port-zero", PortChange::arrived, 0, 0, 0},
+    {"beyond-the-ports", PortChange::removed, 257, 0, 0},
+};
+
+// The system's word on a port reaches the hardware worker as a request with
+// the wake that ends its pause.
+TEST(Application, PortNoticesAreHandedToTheHardwareWorker)
+{
+    for (const NoticeCase& c : kNoticeCases) {
+        AppRig rig;
+        Application& app = rig.build();
+        app.port_notice(c.change, c.port);
+        EXPECT_EQ(app.flags().port_arrived, c.arrived) << c.id;
+        EXPECT_EQ(app.flags().port_removed, c.removed) << c.id;
+        EXPECT_EQ(app.flags().hardware_wake.pause_token().stop_requested(), c.arrived + c.removed != 0) << c.id;
+    }
+}
+
 TEST(Application, MinimiseShowsItsPictureWhileHeld)
 {
     AppRig rig;

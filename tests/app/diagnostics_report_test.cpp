@@ -41,6 +41,9 @@ TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
     facts.panel = "on COM4, answering";
     facts.probes = {"COM3: no answer", "COM4: 901;956;"};
     facts.builddate = "20241117";
+    facts.efis = "attached";
+    facts.port_errors = port_error_words({2, 5, true});
+    facts.searches = search_lines({{1, {SearchCause::start}, 4}, {2, {SearchCause::port_error, 4, 5}, -1}});
     facts.library = "missing or cannot be loaded";
     facts.settings = settings_lines(2, 1, 7);
     for (int i = 0; i < 1000; ++i) {
@@ -61,7 +64,11 @@ TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
     constexpr Case kCases[] = {
         {"version", "Brindlecove Skarveld version 2.2.5\n"},
         {"ports", "[Ports probed]\nCOM3: no answer\nCOM4: 901;956;\n"},
-        {"panel", "Panel: on COM4, answering\nFirmware build date: 20241117\n"},
+        {"panel",
+         "Panel: on COM4, answering\nFirmware build date: 20241117\nEFIS panel: attached\n"
+         "Port errors: 2, the last error 5, the port's device gone\n"
+         "Search 1, after the operating page opened: on COM4\n"
+         "Search 2, after port error 5 on COM4: still searching\n\n"},
         {"library", "SimConnect library: missing or cannot be loaded\n"},
         {"no-aircraft", "Aircraft profile: none\n"},
         {"settings", "EXPED key function: LS\nEFIS ND selector: ALTERNATE\nEFIS side: unknown (7)\n"},
@@ -76,6 +83,34 @@ TEST(DiagnosticsReport, SectionsCarryTheFactsAndKeepTheirBounds)
         << "a long line is cut";
     EXPECT_NE(report.find(folder_line + kept_folder + "\n"), std::string::npos)
         << "a line is cut before the character the limit falls in";
+}
+
+struct SearchCase {
+    const char* id;
+    SearchRecord search;
+    const char* line;
+};
+
+TEST(DiagnosticsReport, EachSearchSaysWhatStartedItAndWhatItFound)
+{
+    const SearchCase kSearchCases[] = {
+        {"start", {1, {SearchCause::start}, 0}, "Search 1, after the operating page opened: not found"},
+        {"presence", {2, {SearchCause::presence, 3}, 3}, "Search 2, after the panel stopped answering on COM3: on COM3"},
+        {"periodic", {3, {SearchCause::periodic}, 600},
+         "Search 3, after the search every third period: found with newer firmware (600), not driven"},
+        {"reset", {4, {SearchCause::reset, 3}, 700},
+         "Search 4, after the Reset button: found with SPAD.neXt firmware (700), not driven"},
+        {"port-error", {5, {SearchCause::port_error, 3, 1167}, 0}, "Search 5, after port error 1167 on COM3: not found"},
+        {"removal", {6, {SearchCause::removal, 3}, 0}, "Search 6, after the system's removal notice of COM3: not found"},
+        {"arrival", {7, {SearchCause::arrival, 12}, 12},
+         "Search 7, after the system's arrival notice of COM12: on COM12"},
+        {"port-back", {8, {SearchCause::port_back, 3}, -1}, "Search 8, after COM3 opened again: still searching"},
+    };
+    for (const SearchCase& c : kSearchCases) {
+        EXPECT_EQ(search_lines({c.search}), std::vector<std::string>{c.line}) << c.id;
+    }
+    EXPECT_EQ(port_error_words({}), "none");
+    EXPECT_EQ(port_error_words({1, 31, false}), "1, the last error 31");
 }
 
 // The running program's report: its files, no library, and the traffic it

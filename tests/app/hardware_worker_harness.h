@@ -3,12 +3,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/desktop.h"
 #include "app/hardware_worker.h"
 #include "app/window_model.h"
+#include "support/fake_clock.h"
+#include "support/recording_sink.h"
+#include "support/temp_dir.h"
 
 namespace skarveld::test {
 
@@ -81,9 +85,10 @@ private:
 // Panel discoveries from a script; nothing found once the script is used up.
 class ScriptedDiscovery {
 public:
-    DiscoveryResult next()
+    DiscoveryResult next(const SearchReason& reason)
     {
         ++calls;
+        reasons.push_back(reason);
         if (results.empty()) {
             return {};
         }
@@ -94,6 +99,94 @@ public:
 
     std::deque<DiscoveryResult> results;
     int calls = 0;
+    std::vector<SearchReason> reasons;  // of every call, in order
+};
+
+inline constexpr const char* kFirmwarePage = "https://firmware.example/vellbox";
+inline constexpr const char* kSoftwarePage = "https://software.example/skarveld";
+
+// The worker with everything around it: flags as the window leaves them once
+// the operating page is open, the simulator connected.
+struct WorkerRig {
+    WorkerRig()
+    {
+        flags.SERIALstartloop = 1;
+        flags.MSFSstartloop = 1;
+        flags.MSFSON = 1;
+    }
+
+    // As after the window's first discovery found the panel.
+    void panel_at(int port, int efis = 0)
+    {
+        flags.connectedPort = port;
+        flags.hardwareconnected = port != 0 ? 1 : 0;
+        options.EFIS_connected = efis;
+    }
+    // A pass after which the simulator worker read the panel's presence reply.
+    WorkerStep answered_pass()
+    {
+        const WorkerStep step = worker.pass();
+        flags.hardwarecheckfail = 0;
+        return step;
+    }
+    // Passes without replies until the worker has searched `total` times; false if it never does.
+    bool passes_until_search(int total)
+    {
+        for (int pass = 0; pass < 50 && discovery.calls < total; ++pass) {
+            worker.pass();
+        }
+        return discovery.calls == total;
+    }
+    // The Reset button, as far as the hardware worker sees it.
+    void press_reset() { flags.rediscovery_requested = 1; }
+
+    Picture lamp(Control c) const { return window.model.picture_of(c); }
+    int period() const { return worker.state().period; }
+    std::string log_text() const { return read_file(log.path()); }
+    int log_count(const std::string& line) const
+    {
+        const std::string text = log_text();
+        int count = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    TempDir dir;
+    SharedFlags flags;
+    PanelOptions options;
+    RecordingSink panel;
+    Log log{dir.str() + "/log.txt"};
+    ImmediatePoster window;
+    ScriptedDesktop desktop;
+    FakeClock clock;
+    ScriptedDiscovery discovery;
+    int closes = 0;
+    // The panel port's errors and the ports that open, as the test sets them.
+    PortErrors port_errors;
+    std::set<int> open_ports;
+    // The links of a worker on `on`, the rig's clock or another. A search
+    // replaces the panel port, whose errors start afresh.
+    HardwareWorkerLinks links(Clock& on)
+    {
+        return {flags,
+                options,
+                panel,
+                log,
+                window,
+                desktop,
+                on,
+                [this](const SearchReason& reason) {
+                    port_errors.gone = false;
+                    return discovery.next(reason);
+                },
+                DownloadPages{kFirmwarePage, kSoftwarePage},
+                [this] { ++closes; },
+                [this] { return port_errors; },
+                [this](int port) { return open_ports.count(port) > 0; }};
+    }
+    HardwareWorker worker{links(clock)};
 };
 
 }  // namespace skarveld::test

@@ -60,7 +60,8 @@ TEST(HardwareWorkerWithVirtualPanel, FindsTheUnpluggedPanelAgainOnItsPort)
     test::ScriptedDesktop desktop;
     test::PanelPacedClock clock({&com3.panel});
     HardwareWorker worker({flags, options, port, log, window, desktop, clock,
-                           [&] { return discover_panel(port, discovery, clock, {}); }, DownloadPages{}, {}});
+                           [&](const SearchReason& reason) { return discover_panel(port, discovery, clock, {}, reason); },
+                           DownloadPages{}, {}, [&port] { return port.port_errors(); }, port_opens});
     flags.SERIALstartloop = 1;
     flags.MSFSstartloop = 1;
     flags.MSFSON = 1;
@@ -91,7 +92,9 @@ TEST(HardwareWorkerWithVirtualPanel, FindsTheUnpluggedPanelAgainOnItsPort)
     EXPECT_EQ(flags.hardwareconnected, 1);
     EXPECT_EQ(options.EFIS_connected, 1);
     EXPECT_EQ(window.model.picture_of(Control::HardwareLED), Picture::Green);
-    EXPECT_EQ(read_file(log.path()), "-Brindlecove - connected Port: 3 -\n");
+    // The unplugged pseudo-terminal hangs up: its port's writes fail with EIO.
+    EXPECT_EQ(read_file(log.path()),
+              "-Brindlecove - Port error 5, panel lost - Port: 3 -\n-Brindlecove - connected Port: 3 -\n");
 
     worker.pass();
     EXPECT_TRUE(com3.received_requests(4)) << "the search's request and the next check reach the panel";

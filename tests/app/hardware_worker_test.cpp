@@ -27,71 +27,9 @@ using test::RecordingSink;
 using test::ScriptedDesktop;
 using test::ScriptedDiscovery;
 using test::TempDir;
-
-constexpr const char* kFirmwarePage = "https://firmware.example/vellbox";
-constexpr const char* kSoftwarePage = "https://software.example/skarveld";
-
-// The worker with everything around it: flags as the window leaves them once
-// the operating page is open, the simulator connected.
-struct WorkerRig {
-    WorkerRig()
-    {
-        flags.SERIALstartloop = 1;
-        flags.MSFSstartloop = 1;
-        flags.MSFSON = 1;
-    }
-
-    // As after the window's first discovery found the panel.
-    void panel_at(int port, int efis = 0)
-    {
-        flags.connectedPort = port;
-        flags.hardwareconnected = port != 0 ? 1 : 0;
-        options.EFIS_connected = efis;
-    }
-    // A pass after which the simulator worker read the panel's presence reply.
-    WorkerStep answered_pass()
-    {
-        const WorkerStep step = worker.pass();
-        flags.hardwarecheckfail = 0;
-        return step;
-    }
-    // Passes without replies until the worker has searched `total` times; false if it never does.
-    bool passes_until_search(int total)
-    {
-        for (int pass = 0; pass < 50 && discovery.calls < total; ++pass) {
-            worker.pass();
-        }
-        return discovery.calls == total;
-    }
-    // The Reset button, as far as the hardware worker sees it.
-    void press_reset() { flags.rediscovery_requested = 1; }
-
-    Picture lamp(Control c) const { return window.model.picture_of(c); }
-    int period() const { return worker.state().period; }
-    std::string log_text() const { return read_file(log.path()); }
-    int log_count(const std::string& line) const
-    {
-        const std::string text = log_text();
-        int count = 0;
-        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
-
-    TempDir dir;
-    SharedFlags flags;
-    PanelOptions options;
-    RecordingSink panel;
-    Log log{dir.str() + "/log.txt"};
-    ImmediatePoster window;
-    ScriptedDesktop desktop;
-    FakeClock clock;
-    ScriptedDiscovery discovery;
-    int closes = 0;
-    HardwareWorker worker{{flags, options, panel, log, window, desktop, clock, [this] { return discovery.next(); },
-                           DownloadPages{kFirmwarePage, kSoftwarePage}, [this] { ++closes; }}};
-};
+using test::WorkerRig;
+using test::kFirmwarePage;
+using test::kSoftwarePage;
 
 TEST(HardwareWorker, AnsweringPanelIsCheckedEveryTenSecondsAndAskedForItsBuildDateUntilItArrives)
 {
@@ -292,7 +230,8 @@ TEST(HardwareWorker, RunLoopPausesForThePeriodAndAStopEndsThePause)
     std::stop_source stop;
     test::StoppingClock clock(stop, 25s);
     HardwareWorker worker({rig.flags, rig.options, rig.panel, rig.log, rig.window, rig.desktop, clock,
-                           [&rig] { return rig.discovery.next(); }, DownloadPages{}, [&rig] { ++rig.closes; }});
+                           [&rig](const SearchReason& reason) { return rig.discovery.next(reason); }, DownloadPages{},
+                           [&rig] { ++rig.closes; }, {}, {}});
     worker.OnDoWork1(stop.get_token());
     // Passes at 0, 10 and 20 s; the stop at 25 s ends the third pause.
     EXPECT_EQ(std::count(rig.panel.commands.begin(), rig.panel.commands.end(), "C,"), 3);
@@ -309,7 +248,8 @@ TEST(HardwareWorker, AStopEndsThePauseOfTheRealClockAtOnce)
     rig.flags.MSFSON = 0;  // a pause of 10 s after each pass
     std::stop_source stop;
     HardwareWorker worker({rig.flags, rig.options, rig.panel, rig.log, rig.window, rig.desktop, real_clock(),
-                           [&rig] { return rig.discovery.next(); }, DownloadPages{}, [&rig] { ++rig.closes; }});
+                           [&rig](const SearchReason& reason) { return rig.discovery.next(reason); }, DownloadPages{},
+                           [&rig] { ++rig.closes; }, {}, {}});
     auto run = std::async(std::launch::async, [&] { worker.OnDoWork1(stop.get_token()); });
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (rig.flags.SERIALtrend_on != 1 && std::chrono::steady_clock::now() < deadline) {
@@ -550,7 +490,8 @@ TEST(HardwareWorker, SettingsChangeFollowsTheTabWhenItRuns)
     WorkerRig rig;
     rig.panel_at(9, 0);
     HardwareWorker worker({rig.flags, rig.options, rig.panel, rig.log, poster, rig.desktop, rig.clock,
-                           [&rig] { return rig.discovery.next(); }, DownloadPages{}, {}});
+                           [&rig](const SearchReason& reason) { return rig.discovery.next(reason); }, DownloadPages{},
+                           {}, {}, {}});
     worker.pass();
     rig.flags.EFIS_tab_status = 1;
     show_settings(rig.window.model, kFcuSettings);

@@ -57,7 +57,7 @@ constexpr Case kCases[] = {
     {"no-stop-finds-the-panel", nullptr, kNever, 2, true, true, Millis(4000)},
     {"stop-before-the-request", nullptr, Millis(500), 0, false, false, Millis(500)},
     // The panel has answered, but the program is closing: nothing is taken.
-    {"stop-before-the-answer-is-read", "901;957;", Millis(1500), 0, true, false, Millis(1500)},
+    {"stop-before-the-answer-is-read", "901;957;", Millis(1005), 0, true, false, Millis(1005)},
     {"stop-between-ports", nullptr, Millis(2000), 0, true, false, Millis(2000)},
 };
 

@@ -158,6 +158,23 @@ TEST_F(SimulatorWorkerTest, PanelThatReturnsStartsANewLine)
     EXPECT_EQ(world.sim.writes, altitude);
 }
 
+// A panel lost in the middle of a flood of knob messages: what the worker
+// had read and not handled goes with it, so nothing is left that would pass
+// for work and keep the worker's pauses from waiting; none of it reaches
+// the simulator.
+TEST_F(SimulatorWorkerTest, PanelLostInAFloodLeavesNothingBehind)
+{
+    simulator(kDefaultAirbus);
+    world.flags.hardwareconnected = 1;
+    ASSERT_TRUE(connected_with(kDefaultProfile));
+    world.sim.writes.clear();
+    world.panel_sends("17,1000;17,2000;17,3000;");
+    world.flags.hardwareconnected = 0;
+    steps(3);
+    EXPECT_STREQ(world.parser.inDataBuffer, "");
+    EXPECT_TRUE(world.sim.writes.empty());
+}
+
 TEST_F(SimulatorWorkerTest, WithoutThePanelOnlyTheLogAndTheLampFollowTheProfile)
 {
     simulator(kDefaultAirbus);

@@ -120,9 +120,10 @@ private:
     std::thread responder_;
 };
 
-// Fake time for discovery's waits. The second wait of each probe follows the
-// presence request; it returns once the device has taken the request in, so
-// the fake second holds the device's answer as the real one would.
+// Fake time for discovery's waits. A probe's first wait, of a second, comes
+// before its presence request; every later wait of the probe, while it
+// looks for the answer, returns once the device has taken the request in,
+// so the fake time holds the device's answer as the real one would.
 class ProbeClock final : public Clock {
 public:
     explicit ProbeClock(Devices& devices) : devices_(devices) {}
@@ -130,17 +131,28 @@ public:
     void sleep_for(Millis duration) override
     {
         fake_.sleep_for(duration);
-        if (++waits_ % 2 == 0 && !devices_.wait_requests(waits_ / 2)) {
-            ADD_FAILURE() << "no presence request reached a device before wait " << waits_;
+        if (duration == kFirstWait) {
+            ++probes_;
+        } else if (!devices_.wait_requests(probes_)) {
+            ADD_FAILURE() << "no presence request reached a device in probe " << probes_;
         }
     }
     Millis total_slept() const { return fake_.total_slept(); }
 
 private:
+    static constexpr Millis kFirstWait{1000};
     Devices& devices_;
     test::FakeClock fake_;
-    int waits_ = 0;
+    int probes_ = 0;
 };
+
+// What a probe costs in fake time: a second before the request, then the
+// wait for the answer, which ends at the first look (10 ms) once two
+// messages are in, after 50 ms without a byte (the look at 70 ms) once one
+// is, and after a second for a silent device.
+constexpr Millis kTwoMessages{1010};
+constexpr Millis kOneMessage{1070};
+constexpr Millis kSilent{2000};
 
 struct Case {
     const char* id;
@@ -150,32 +162,34 @@ struct Case {
     int result;
     int efis;
     int probed;  // ports that existed up to the end of the scan
+    Millis slept;
 };
 
 constexpr Case kCases[] = {
-    {"panel-with-efis", {{4, "901;956;"}}, 1, 0, 4, 1, 1},
-    {"panel-without-efis", {{4, "901;957;"}}, 1, 1, 4, 0, 1},
-    {"panel-alone-keeps-efis-1", {{4, "901;"}}, 1, 1, 4, 1, 1},
-    {"panel-alone-keeps-efis-0", {{4, "901;"}}, 1, 0, 4, 0, 1},
-    {"efis-report-must-be-second", {{2, "901;999;956;"}}, 1, 0, 2, 0, 1},
-    {"empty-messages-skipped", {{2, ";;901;;956;"}}, 1, 0, 2, 1, 1},
-    {"unterminated-answer", {{2, "901;956"}}, 1, 0, 2, 1, 1},
-    {"newer-then-panel", {{2, "905;"}, {5, "901;956;"}}, 2, 0, 5, 1, 2},
-    {"newer-beats-other", {{2, "805;"}, {3, "950;"}}, 2, 0, kNewerFirmwareFound, 0, 2},
-    {"other-only", {{2, "805;"}}, 1, 1, kOtherFirmwareFound, 1, 1},
-    {"panel-beats-earlier-marks", {{1, "950;"}, {2, "805;"}, {7, "901;957;"}}, 3, 1, 7, 0, 3},
-    {"first-panel-wins", {{2, "901;956;"}, {3, "901;957;"}}, 2, 0, 2, 1, 1},
-    {"silent-port-skipped", {{1, nullptr}, {3, "901;957;"}}, 2, 1, 3, 0, 2},
-    {"answer-without-number", {{1, "hello;"}}, 1, 0, kNothingFound, 0, 1},
-    {"newer-range-low", {{1, "902;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
-    {"newer-range-high", {{1, "999;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
-    {"above-newer-range", {{1, "1000;"}}, 1, 0, kNothingFound, 0, 1},
-    {"other-range-low", {{1, "801;"}}, 1, 0, kOtherFirmwareFound, 0, 1},
-    {"other-range-high", {{1, "810;"}}, 1, 0, kOtherFirmwareFound, 0, 1},
-    {"between-ranges", {{1, "811;"}, {2, "800;"}}, 2, 0, kNothingFound, 0, 2},
-    {"efis-report-before-presence", {{1, "956;901;"}}, 1, 0, kNewerFirmwareFound, 0, 1},
-    {"highest-port-number", {{256, "901;956;"}}, 1, 0, 256, 1, 1},
-    {"no-port-at-all", {}, 0, 1, kNothingFound, 1, 0},
+    {"panel-with-efis", {{4, "901;956;"}}, 1, 0, 4, 1, 1, kTwoMessages},
+    {"panel-without-efis", {{4, "901;957;"}}, 1, 1, 4, 0, 1, kTwoMessages},
+    {"panel-alone-keeps-efis-1", {{4, "901;"}}, 1, 1, 4, 1, 1, kOneMessage},
+    {"panel-alone-keeps-efis-0", {{4, "901;"}}, 1, 0, 4, 0, 1, kOneMessage},
+    {"efis-report-must-be-second", {{2, "901;999;956;"}}, 1, 0, 2, 0, 1, kTwoMessages},
+    {"empty-messages-skipped", {{2, ";;901;;956;"}}, 1, 0, 2, 1, 1, kTwoMessages},
+    {"unterminated-answer", {{2, "901;956"}}, 1, 0, 2, 1, 1, kOneMessage},
+    {"newer-then-panel", {{2, "905;"}, {5, "901;956;"}}, 2, 0, 5, 1, 2, kOneMessage + kTwoMessages},
+    {"newer-beats-other", {{2, "805;"}, {3, "950;"}}, 2, 0, kNewerFirmwareFound, 0, 2, kOneMessage * 2},
+    {"other-only", {{2, "805;"}}, 1, 1, kOtherFirmwareFound, 1, 1, kOneMessage},
+    {"panel-beats-earlier-marks", {{1, "950;"}, {2, "805;"}, {7, "901;957;"}}, 3, 1, 7, 0, 3,
+     kOneMessage * 2 + kTwoMessages},
+    {"first-panel-wins", {{2, "901;956;"}, {3, "901;957;"}}, 2, 0, 2, 1, 1, kTwoMessages},
+    {"silent-port-skipped", {{1, nullptr}, {3, "901;957;"}}, 2, 1, 3, 0, 2, kSilent + kTwoMessages},
+    {"answer-without-number", {{1, "hello;"}}, 1, 0, kNothingFound, 0, 1, kOneMessage},
+    {"newer-range-low", {{1, "902;"}}, 1, 0, kNewerFirmwareFound, 0, 1, kOneMessage},
+    {"newer-range-high", {{1, "999;"}}, 1, 0, kNewerFirmwareFound, 0, 1, kOneMessage},
+    {"above-newer-range", {{1, "1000;"}}, 1, 0, kNothingFound, 0, 1, kOneMessage},
+    {"other-range-low", {{1, "801;"}}, 1, 0, kOtherFirmwareFound, 0, 1, kOneMessage},
+    {"other-range-high", {{1, "810;"}}, 1, 0, kOtherFirmwareFound, 0, 1, kOneMessage},
+    {"between-ranges", {{1, "811;"}, {2, "800;"}}, 2, 0, kNothingFound, 0, 2, kOneMessage * 2},
+    {"efis-report-before-presence", {{1, "956;901;"}}, 1, 0, kNewerFirmwareFound, 0, 1, kTwoMessages},
+    {"highest-port-number", {{256, "901;956;"}}, 1, 0, 256, 1, 1, kTwoMessages},
+    {"no-port-at-all", {}, 0, 1, kNothingFound, 1, 0, Millis(0)},
 };
 
 TEST(Discovery, ResultCodesAndEfisReport)
@@ -193,7 +207,7 @@ TEST(Discovery, ResultCodesAndEfisReport)
         EXPECT_EQ(initSerial(port, discovery, clock), c.result) << c.id;
         EXPECT_EQ(probes.last_scan().size(), static_cast<std::size_t>(c.probed)) << c.id;
         EXPECT_EQ(return_efis(discovery), c.efis) << c.id;
-        EXPECT_EQ(clock.total_slept(), Millis(2000) * c.probed) << c.id;
+        EXPECT_EQ(clock.total_slept(), c.slept) << c.id;
         const bool found = c.result >= kFirstComPort && c.result <= kLastComPort;
         EXPECT_EQ(port.is_open(), found) << c.id;
         for (std::size_t i = 0; i < c.panel_count; ++i) {
@@ -246,7 +260,65 @@ TEST(Discovery, ProbeLogNamesEachPortAndWhatItAnswered)
 
     port.replace(kNoPort);
     ASSERT_EQ(initSerial(port, discovery, clock), 5);
-    EXPECT_EQ(probes.last_scan().size(), 4u) << "the second scan's list replaces the first";
+    EXPECT_EQ(probes.last_scan(), std::vector<std::string>{"COM5: 901;956;"})
+        << "the second scan's list replaces the first; it probed the panel's last port first";
+}
+
+struct OrderCase {
+    const char* id;
+    int last_port;  // where the panel was found before; 0 never
+    SearchReason reason;
+    int result;
+    std::vector<std::string> probed;
+};
+
+// Panels answer on COM2 and COM7: which one a search finds tells which it
+// probed first.
+TEST(Discovery, TheNamedPortThenThePanelsLastPortComeFirst)
+{
+    const OrderCase kOrderCases[] = {
+        {"upwards-at-first", 0, {}, 2, {"COM2: 901;956;"}},
+        {"last-port-first", 7, {}, 7, {"COM7: 901;957;"}},
+        {"last-port-first-after-a-loss", 7, {SearchCause::port_error, 7, 5}, 7, {"COM7: 901;957;"}},
+        {"arrived-port-before-the-last", 7, {SearchCause::arrival, 2}, 2, {"COM2: 901;956;"}},
+        {"arrived-port-without-a-device", 7, {SearchCause::arrival, 9}, 7, {"COM7: 901;957;"}},
+        {"silent-arrival-then-the-last", 7, {SearchCause::arrival, 4}, 7, {"COM4: no answer", "COM7: 901;957;"}},
+        {"named-port-out-of-range", 0, {SearchCause::arrival, 300}, 2, {"COM2: 901;956;"}},
+    };
+    for (const OrderCase& c : kOrderCases) {
+        test::PortFolder folder;
+        constexpr FakePanel kPanels[] = {{2, "901;956;"}, {4, nullptr}, {7, "901;957;"}};
+        Devices devices(folder, kPanels);
+        ASSERT_TRUE(devices.ok()) << c.id;
+        ProbeClock clock(devices);
+        PanelPort port;
+        ProbeLog probes;
+        Discovery discovery{0, &probes, c.last_port};
+        EXPECT_EQ(initSerial(port, discovery, clock, {}, c.reason), c.result) << c.id;
+        EXPECT_EQ(probes.last_scan(), c.probed) << c.id;
+        EXPECT_EQ(discovery.last_port, c.result) << c.id << ": remembered for the next search";
+        const std::vector<SearchRecord> searches = probes.searches();
+        ASSERT_EQ(searches.size(), 1u) << c.id;
+        EXPECT_EQ(searches[0].reason.cause, c.reason.cause) << c.id;
+        EXPECT_EQ(searches[0].reason.port, c.reason.port) << c.id;
+        EXPECT_EQ(searches[0].result, c.result) << c.id << ": the report tells what started it and what it found";
+    }
+}
+
+TEST(Discovery, ProbeLogKeepsTheLastSearches)
+{
+    ProbeLog probes;
+    for (std::size_t i = 0; i < kSearchesKept + 1; ++i) {
+        probes.begin_scan({SearchCause::periodic});
+        probes.end_scan(kNothingFound);
+    }
+    probes.begin_scan({SearchCause::port_error, 3, 21});
+    const std::vector<SearchRecord> searches = probes.searches();
+    ASSERT_EQ(searches.size(), kSearchesKept) << "the oldest go";
+    EXPECT_EQ(searches.front().number, 3u);
+    EXPECT_EQ(searches.back().number, kSearchesKept + 2);
+    EXPECT_EQ(searches.back().reason.os_error, 21u);
+    EXPECT_EQ(searches.back().result, -1) << "still running";
 }
 
 TEST(Discovery, NothingButAbsentNumbersCostsNoTime)

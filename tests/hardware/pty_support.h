@@ -38,13 +38,22 @@ public:
     }
     ~Pty()
     {
-        close(master_);
+        if (master_ >= 0) {
+            close(master_);
+        }
         close(slave_);
     }
     Pty(const Pty&) = delete;
     Pty& operator=(const Pty&) = delete;
 
     bool ok() const { return !path_.empty(); }
+    // The device goes away: the master closes, and every descriptor of the
+    // port's line hangs up.
+    void hang_up()
+    {
+        close(master_);
+        master_ = -1;
+    }
     const std::string& path() const { return path_; }
     int master() const { return master_; }
     // The test's own descriptor of the slave: keeps the pty alive while the

@@ -35,28 +35,38 @@ constexpr PanelConfig kNewer950{FirmwareKind::newer, 950};
 constexpr PanelConfig kOther805{FirmwareKind::other, 950, 805};
 constexpr PanelConfig kSilent{FirmwareKind::silent};
 
+// What probing a panel costs in fake time: a second before the request, then
+// the wait for the answer, which ends at the first look (10 ms) for the
+// presence reply with its EFIS report, after 50 ms without a byte (the look
+// at 70 ms) for an answer of one message, and after a second for silence.
+constexpr Millis kTwoMessages{1010};
+constexpr Millis kOneMessage{1070};
+constexpr Millis kNoAnswer{2000};
+
 struct Case {
     const char* id;
     Port ports[4];
     int efis_before;
     int result;
     int efis;
+    Millis slept;
 };
 
 constexpr Case kCases[] = {
-    {"panel-efis-attached", {{4, kAttached}}, 0, 4, 1},
-    {"panel-efis-detached", {{4, kDetached}}, 1, 4, 0},
-    {"panel-efis-unreported-keeps-attached", {{4, kUnreported}}, 1, 4, 1},
-    {"panel-efis-unreported-keeps-detached", {{4, kUnreported}}, 0, 4, 0},
-    {"panel-after-newer-firmware", {{2, kNewer905}, {5, kAttached}}, 0, 5, 1},
-    {"first-panel-wins", {{1, kDetached}, {2, kAttached}}, 1, 1, 0},
-    {"silent-port-skipped", {{1, kSilent}, {3, kDetached}}, 1, 3, 0},
-    {"newer-wins-over-other", {{2, kOther805}, {3, kNewer950}}, 0, 600, 0},
-    {"other-firmware-only", {{2, kOther805}}, 0, 700, 0},
-    {"silent-only", {{1, kSilent}}, 0, 0, 0},
-    {"no-port", {}, 1, 0, 1},
-    {"several-ports", {{1, kSilent}, {2, kOther805}, {3, kNewer950}, {7, kAttached}}, 0, 7, 1},
-    {"last-port", {{256, kDetached}}, 1, 256, 0},
+    {"panel-efis-attached", {{4, kAttached}}, 0, 4, 1, kTwoMessages},
+    {"panel-efis-detached", {{4, kDetached}}, 1, 4, 0, kTwoMessages},
+    {"panel-efis-unreported-keeps-attached", {{4, kUnreported}}, 1, 4, 1, kOneMessage},
+    {"panel-efis-unreported-keeps-detached", {{4, kUnreported}}, 0, 4, 0, kOneMessage},
+    {"panel-after-newer-firmware", {{2, kNewer905}, {5, kAttached}}, 0, 5, 1, kOneMessage + kTwoMessages},
+    {"first-panel-wins", {{1, kDetached}, {2, kAttached}}, 1, 1, 0, kTwoMessages},
+    {"silent-port-skipped", {{1, kSilent}, {3, kDetached}}, 1, 3, 0, kNoAnswer + kTwoMessages},
+    {"newer-wins-over-other", {{2, kOther805}, {3, kNewer950}}, 0, 600, 0, kOneMessage * 2},
+    {"other-firmware-only", {{2, kOther805}}, 0, 700, 0, kOneMessage},
+    {"silent-only", {{1, kSilent}}, 0, 0, 0, kNoAnswer},
+    {"no-port", {}, 1, 0, 1, Millis(0)},
+    {"several-ports", {{1, kSilent}, {2, kOther805}, {3, kNewer950}, {7, kAttached}}, 0, 7, 1,
+     kNoAnswer + kOneMessage * 2 + kTwoMessages},
+    {"last-port", {{256, kDetached}}, 1, 256, 0, kTwoMessages},
 };
 
 // Virtual panels linked as com<n> in a fresh port folder that the product's
@@ -116,14 +126,12 @@ TEST(DiscoveryWithVirtualPanels, FindsThePanelOrNamesWhatAnswered)
         EXPECT_EQ(return_efis(discovery), c.efis) << c.id;
         EXPECT_EQ(port.is_open(), c.result >= 1 && c.result <= 256) << c.id;
 
-        int probed = 0;
         for (const auto& [number, panel] : panels) {
             const bool reached = c.result > 256 || c.result == 0 || number <= c.result;
-            probed += reached ? 1 : 0;
             EXPECT_EQ(received(*panel), reached ? std::vector<std::string>{"C,"} : std::vector<std::string>{})
                 << c.id << " com" << number;
         }
-        EXPECT_EQ(clock.total_slept(), Millis(2000 * probed)) << c.id;
+        EXPECT_EQ(clock.total_slept(), c.slept) << c.id;
     }
 }
 
@@ -183,7 +191,7 @@ TEST(DiscoveryWithVirtualPanels, RealOneSecondWaits)
     Discovery discovery{1};
     const Millis start = real_clock().now();
     EXPECT_EQ(initSerial(port, discovery, real_clock()), 2);
-    EXPECT_GE(real_clock().now() - start, Millis(4000)) << "two ports, two one-second waits each";
+    EXPECT_GE(real_clock().now() - start, Millis(2000)) << "two ports, a one-second wait before each request";
     EXPECT_EQ(return_efis(discovery), 0);
 }
 

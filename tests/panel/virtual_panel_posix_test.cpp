@@ -167,6 +167,36 @@ TEST_F(PanelOnPty, UnplugTakesTheDeviceAwayAndReplugBringsANewOne)
     EXPECT_EQ(panel.state().windows[speed_window].value, 250);
 }
 
+TEST_F(PanelOnPty, ReplugIntoAnotherSocketPointsTheNewLink)
+{
+    ASSERT_EQ(panel.unplug(), 0);
+    const std::string other = link + "-other";
+    ASSERT_EQ(panel.replug(other), 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link))) << "the old socket stays empty";
+    EXPECT_EQ(std::filesystem::read_symlink(other).string(), panel.device_path());
+    HostEnd there(other);
+    ASSERT_TRUE(there.write_all("C,"));
+    EXPECT_EQ(there.read_until("901;956;", kPatience), "901;956;");
+
+    ASSERT_EQ(panel.unplug(), 0);
+    ASSERT_EQ(panel.replug(), 0);
+    EXPECT_EQ(std::filesystem::read_symlink(other).string(), panel.device_path()) << "later replugs keep the socket";
+}
+
+TEST_F(PanelOnPty, SilentPanelAppliesCommandsAndAnswersNothing)
+{
+    panel.set_silent(true);
+    ASSERT_TRUE(host->write_all("C,S250,9,"));
+    ASSERT_TRUE(wait_state([](const PanelState& s) { return s.windows[speed_window].value == 250; }));
+    ASSERT_TRUE(panel.wait_until_quiet(Millis(50), kPatience));
+    std::string heard;
+    EXPECT_LT(host->read_some(heard), 1) << heard;
+
+    panel.set_silent(false);
+    ASSERT_TRUE(host->write_all("C,"));
+    EXPECT_EQ(host->read_until("901;956;", kPatience), "901;956;");
+}
+
 TEST_F(PanelOnPty, RandomBytesNeverStopThePanel)
 {
     std::mt19937 random(7);

@@ -46,16 +46,20 @@ closes_cleanly() {
 # presence_requests N: COM1's silent device has received N presence requests.
 presence_requests() { (($(grep -c '^C,$' "$work/silent1-log.txt" 2>/dev/null) >= $1)); }
 
-# 1. A close while the search probes the silent ports before the panel's:
-# Reset makes the hardware worker search again at its next period.
+# 1. A close while the search probes the silent ports: the panel unplugged,
+# the search at its loss finds its port gone and goes on to the silent ones;
+# meanwhile it is plugged in again behind COM4, which the close reopens to
+# blank it.
 work=$(mktemp -d)
 for number in 1 2 3; do
     start_silent_device "$number" || { echo "FAIL close-search-silent-ports"; exit 1; }
 done
 new_run close-search
 check close-search-first-search-done presence_requests 1
-click $(at 92 263)
+echo unplug >&7
 check close-search-searching wait_for 30 presence_requests 2
+echo replug >&7
+wait_for 5 test -L "$work/panel" && ln -sfn "$(readlink "$work/panel")" "$WINEPREFIX/dosdevices/com$PANEL_PORT"
 click_close
 closes_cleanly close-search
 stop_program_run

@@ -211,6 +211,23 @@ int VirtualPanel::replug()
     return run_on_loop([this] { return pty_.master >= 0 ? -1 : open_device(); });
 }
 
+int VirtualPanel::replug(const std::string& link)
+{
+    return run_on_loop([this, link] {
+        if (pty_.master >= 0) {
+            return -1;
+        }
+        link_ = link;
+        return open_device();
+    });
+}
+
+void VirtualPanel::set_silent(bool silent)
+{
+    std::lock_guard lock(mutex_);
+    silent_ = silent;
+}
+
 // The device belongs to the loop thread; other threads hand it work and
 // wait for the result.
 int VirtualPanel::run_on_loop(std::function<int()> job)
@@ -327,7 +344,9 @@ void VirtualPanel::read_host(std::vector<CommandRecord>& fresh)
             const CommandOutcome outcome =
                 overlong ? CommandOutcome{CommandStatus::overlong} : apply_command(state_, command);
             record(command, outcome.status, fresh);
-            queue_output(answer(outcome.request, config_, state_));
+            if (!silent_) {
+                queue_output(answer(outcome.request, config_, state_));
+            }
         });
         last_activity_ = Clock::now();
     }

@@ -88,6 +88,12 @@ public:
     // that state or the device cannot be opened.
     int unplug();
     int replug();
+    // As replug, but into another socket: `link` names the new device, and
+    // later replugs, while the old link is left gone.
+    int replug(const std::string& link);
+    // A silent panel applies what it is sent and answers no request, as one
+    // whose firmware hangs while it stays plugged in.
+    void set_silent(bool silent);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -120,6 +126,7 @@ private:
     bool job_done_ = false;
     bool running_ = false;
     bool stopping_ = false;
+    bool silent_ = false;
     std::string device_path_;
     int master_ = -1;  // the loop's device, for other threads to look at its queue
 

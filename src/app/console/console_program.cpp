@@ -15,6 +15,7 @@
 #include "app/diagnostics_command.h"
 #include "app/start_command.h"
 #include "base/single_instance.h"
+#include "hardware/port_watch.h"
 
 namespace skarveld::console {
 
@@ -57,6 +58,8 @@ int run_console_program(int argc, char** argv, PassPace pace)
     setup.started_by_simulator = command.by_simulator;
     auto app = std::make_unique<Application>(std::move(setup));
     view.attach(*app);
+    // Ports arriving and going reach the hardware worker from the port folder.
+    const PortWatch ports([&app](PortChange change, int port) { app->port_notice(change, port); });
     app->start();
     view.run();
     // A worker still waiting on the user in a prompt ends with the process.

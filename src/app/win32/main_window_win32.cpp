@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/device_change.h"
 #include "app/win32/folder_picker_win32.h"
 #include "app/win32/keys_win32.h"
 #include "app/win32/layout.h"
@@ -283,6 +284,12 @@ LRESULT MainWindow::handle(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case kApplyChanges:
         apply_changes();
         return 0;
+    case WM_DEVICECHANGE:
+        // A COM port came or went: the hardware worker hears of it.
+        if (const auto port = port_event(wparam, lparam)) {
+            app_->port_notice(port->change, port->port);
+        }
+        return TRUE;
     case WM_SETFOCUS:
         // Back from another window: the focus returns to the control that had
         // it, so typing reaches the path box again.

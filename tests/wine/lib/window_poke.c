@@ -16,11 +16,18 @@
  *                                  Explorer has
  *   window_poke taskbarcreated TITLE
  *                                  the message Explorer broadcasts once it is back
+ *   window_poke arrived|removed TITLE N
+ *                                  the device notice Windows broadcasts when COM<N>
+ *                                  arrives or goes, which Wine does not send
  */
 #include <windows.h>
+#include <dbt.h>
 #include <shellapi.h>
+#include <stddef.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 static HWND find_window(const char* title)
 {
@@ -75,18 +82,41 @@ static int count_icons(HWND window)
     return 0;
 }
 
+/* WM_DEVICECHANGE with a DEV_BROADCAST_PORT_W naming COM<number>; the
+ * system marshals it to the window's process. */
+static int send_port_notice(HWND window, WPARAM event, int number)
+{
+    struct {
+        DEV_BROADCAST_PORT_W port;
+        wchar_t rest[16];
+    } notice;
+    memset(&notice, 0, sizeof notice);
+    notice.port.dbcp_devicetype = DBT_DEVTYP_PORT;
+    swprintf(notice.port.dbcp_name, 16, L"COM%d", number);
+    notice.port.dbcp_size =
+        (DWORD)(offsetof(DEV_BROADCAST_PORT_W, dbcp_name) + (wcslen(notice.port.dbcp_name) + 1) * sizeof(wchar_t));
+    return SendMessageTimeoutW(window, WM_DEVICECHANGE, event, (LPARAM)&notice, SMTO_ABORTIFHUNG, 5000, NULL) ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     static const char* const buttons[] = {"ok", "yes", "no"};
     static const WPARAM ids[] = {IDOK, IDYES, IDNO};
-    if (argc != 3) {
-        fputs("usage: window_poke cancelmode|yes|no|ok|icons|names|tray|traydrop|taskbarcreated TITLE\n", stderr);
+    const int notice = argc == 4 && (strcmp(argv[1], "arrived") == 0 || strcmp(argv[1], "removed") == 0);
+    if (argc != 3 && !notice) {
+        fputs("usage: window_poke cancelmode|yes|no|ok|icons|names|tray|traydrop|taskbarcreated TITLE"
+              " | arrived|removed TITLE N\n",
+              stderr);
         return 2;
     }
     HWND window = find_window(argv[2]);
     if (window == NULL) {
         fputs("no such window\n", stderr);
         return 1;
+    }
+    if (notice) {
+        return send_port_notice(window, argv[1][0] == 'a' ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE,
+                                atoi(argv[3]));
     }
     if (strcmp(argv[1], "cancelmode") == 0) {
         return SendMessageTimeoutW(window, WM_CANCELMODE, 0, 0, SMTO_ABORTIFHUNG, 5000, NULL) ? 0 : 1;
