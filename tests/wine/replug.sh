@@ -57,12 +57,13 @@ dark_times=()
 display_times=()
 replug() {
     local name=$1 port=$2 start mark
+    # The port's name goes with its device, as on Windows: the device path
+    # may be another pseudo-terminal's by the time it is opened again.
+    rm -f "$WINEPREFIX/dosdevices/com$PANEL_PORT"
     start=$(now_ms)
     echo unplug >&7
     check "$name-lamp-dark" timed_wait "$DARK_MS" lamp_dark
     dark_times+=("$(($(now_ms) - start))")
-    # Into another socket: the old one stays empty.
-    ((port != PANEL_PORT)) && rm -f "$WINEPREFIX/dosdevices/com$PANEL_PORT"
     sleep "$AWAY_SECONDS"
     mark=$(wc -l <"$work/log.txt")
     start=$(now_ms)

@@ -56,6 +56,7 @@ for number in 1 2 3; do
 done
 new_run close-search
 check close-search-first-search-done presence_requests 1
+rm -f "$WINEPREFIX/dosdevices/com$PANEL_PORT"
 echo unplug >&7
 check close-search-searching wait_for 30 presence_requests 2
 echo replug >&7
