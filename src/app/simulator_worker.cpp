@@ -50,7 +50,9 @@ void SimulatorWorker::serve_requests()
         resetDISPLAY(context_.display, context_.feedback);
     }
     // What a panel sent and nobody handled before it was lost goes with it:
-    // left in the parser, it would pass for work, and no pause would wait.
+    // left in the parser, it would pass for work, and no pause would wait;
+    // and a panel that comes back starts a new line, its first message never
+    // joined to the half one the unplugging left.
     const bool panel_served = context_.flags.hardwareconnected == 1;
     if (state_.panel_served && !panel_served) {
         context_.parser = InboundParser{};
@@ -196,9 +198,6 @@ void SimulatorWorker::panel_pass()
     if (state_.hardwareconnected_old != 1) {
         context_.flags.setup_requested = 1;
         state_.hardwareconnected_old = 1;
-        // A panel that comes back starts a new line: the half message its
-        // unplugging may have left must not be joined to its first one.
-        context_.parser = InboundParser{};
     }
     read_panel();
     select_aircraft(context_.id);
